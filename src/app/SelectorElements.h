@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The fixed element list of cboSelector.
+QStringList selectorElements();

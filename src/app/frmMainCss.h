@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/PlatformServices.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class CommonDialog;
+class PictureLabel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+class QWebEngineView;
+
+// The main window: the catalogue, the selector row and the two pages.
+class frmMainCss : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmMainCss(const PlatformServices &platform, QWidget *parent = nullptr);
+    ~frmMainCss() override;
+
+    // The preview view, created on first need (the "Styl" page starts hidden).
+    QWebEngineView *webView();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void setDesignGeometry();
+    void setTabOrder();
+    void setAccessibleNames();
+    void startUp();
+    void applyLayout();
+
+    // Handlers.
+    void TabStrip1_Click();
+    void updateUseButton();
+    void updateValueButton();
+
+    // Shows a file in the preview view; a reload when it is the page shown.
+    void navigate(const QString &path);
+
+    PlatformServices m_platform;
+    std::unique_ptr<CommonDialog> cdDialog;
+    QString m_pendingPage; // what the view shows once it exists
+
+    // Outside the pages.
+    QPlainTextEdit *txtHelp = nullptr;
+    QTableWidget *lvCss = nullptr;
+    std::array<QLabel *, 5> lblLab{};
+    QLineEdit *txtSelector = nullptr;
+    QComboBox *cboSelector = nullptr;
+    QPushButton *cmdSelector = nullptr;
+    QLineEdit *txtClass = nullptr;
+    QComboBox *cboPseudo = nullptr;
+    QTabBar *TabStrip1 = nullptr;
+    QPushButton *cmdHelp = nullptr;
+    PictureLabel *imgLogo = nullptr;
+    QPushButton *cmdHelp1 = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    std::array<QLabel *, 2> lblHelp{};
+
+    // Page "Styl".
+    QWidget *picStyle = nullptr;
+    QLineEdit *txtValue = nullptr;
+    QComboBox *cboValue2 = nullptr;
+    QPushButton *cmdColor = nullptr;
+    QPushButton *cmdFile = nullptr;
+    QPushButton *cmdValue = nullptr;
+    QCheckBox *chkImportant = nullptr;
+    QPushButton *cmdClear = nullptr;
+    QPushButton *cmdUse = nullptr;
+    QPushButton *cmdViewWeb = nullptr;
+    QPlainTextEdit *txtEdit = nullptr;
+    QWebEngineView *wbView = nullptr;
+
+    // Page "Soubor".
+    QWidget *picFile = nullptr;
+    QPlainTextEdit *txtFile = nullptr;
+    QPlainTextEdit *rtbCSS = nullptr;
+    QPushButton *cmdOpen = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdDel = nullptr;
+};

@@ -1,0 +1,98 @@
+#include "CatalogueList.h"
+
+#include "CatalogueReader.h"
+#include "platform/FileExistence.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QIcon>
+#include <QTableWidget>
+
+namespace {
+
+// The image list ilCss16: one icon per level key.
+class LevelIcons
+{
+public:
+    QIcon icon(const QString &key) const
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (key == QLatin1String(kKeys[i]))
+                return m_icons[i];
+        }
+        return {}; // another key: the entry is listed without an icon
+    }
+
+private:
+    static constexpr const char *kKeys[3] = {"CSS1", "CSS2", "CSS3"};
+    QIcon m_icons[3] = {QIcon(QStringLiteral(":/icons/css1.svg")), QIcon(QStringLiteral(":/icons/css2.svg")),
+                        QIcon(QStringLiteral(":/icons/css3.svg"))};
+};
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setToolTip(text);
+    return item;
+}
+
+} // namespace
+
+void configureCatalogueList(QTableWidget *lvCss)
+{
+    static_assert(HeaderTagRole == Qt::UserRole + 21);
+    lvCss->setColumnCount(3);
+    const char *titles[] = {"Styl", "Hodnota", "Popis"};
+    const int widthsTwips[] = {2400, 2400, 4800};
+    for (int column = 0; column < 3; ++column) {
+        auto *header = new QTableWidgetItem(QString::fromUtf8(titles[column]));
+        header->setData(HeaderTagRole, 21 + column);
+        lvCss->setHorizontalHeaderItem(column, header);
+        lvCss->setColumnWidth(column, widthsTwips[column] / 15);
+    }
+    lvCss->verticalHeader()->setVisible(false);
+    lvCss->verticalHeader()->setDefaultSectionSize(lvCss->fontMetrics().height() + 4);
+    lvCss->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lvCss->horizontalHeader()->setHighlightSections(false);
+    lvCss->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvCss->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvCss->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvCss->setShowGrid(true);
+    lvCss->setWordWrap(false);
+    lvCss->setIconSize(QSize(16, 16));
+    lvCss->setFrameShape(QFrame::NoFrame);
+    lvCss->setTabKeyNavigation(false);
+}
+
+void lLoadCSS1(QTableWidget *lvCss, const QString &appDir)
+{
+    QFile file(appFilePath(appDir, QStringLiteral("css_style.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QList<StyleEntry> entries = readCatalogue(file.readAll());
+    const LevelIcons icons;
+    int row = lvCss->rowCount();
+    lvCss->setRowCount(row + int(entries.size()));
+    for (const StyleEntry &entry : entries) {
+        auto *name = readOnlyItem(entry.Name);
+        name->setIcon(icons.icon(entry.IconKey));
+        name->setData(Qt::UserRole, entry.IconKey);
+        lvCss->setItem(row, 0, name);
+        lvCss->setItem(row, 1, readOnlyItem(entry.Values));
+        lvCss->setItem(row, 2, readOnlyItem(entry.Description));
+        ++row;
+    }
+}
+
+std::optional<StyleEntry> currentEntry(const QTableWidget *lvCss)
+{
+    const int row = lvCss->currentRow();
+    if (row < 0 || !lvCss->item(row, 0))
+        return std::nullopt;
+    const auto text = [&](int column) {
+        const QTableWidgetItem *item = lvCss->item(row, column);
+        return item ? item->text() : QString();
+    };
+    return StyleEntry{text(0), lvCss->item(row, 0)->data(Qt::UserRole).toString(), text(1), text(2)};
+}

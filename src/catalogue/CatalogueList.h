@@ -1,0 +1,22 @@
+#pragma once
+
+#include "StyleEntry.h"
+
+#include <optional>
+
+class QString;
+class QTableWidget;
+
+// Where a column header of the list keeps its text identifier.
+inline constexpr int HeaderTagRole = 0x0100 + 21; // Qt::UserRole + 21
+
+// Report view, three titled columns, full-row selection and grid lines, no
+// editing; the headers carry the text identifiers 21, 22 and 23.
+void configureCatalogueList(QTableWidget *lvCss);
+
+// Reads css_style.txt from the application folder into the list. A missing
+// or unreadable file leaves the list empty, without a word.
+void lLoadCSS1(QTableWidget *lvCss, const QString &appDir);
+
+// The entry the user last selected, if any.
+std::optional<StyleEntry> currentEntry(const QTableWidget *lvCss);

@@ -1,0 +1,9 @@
+#include "RealPlatform.h"
+
+RealPlatform::RealPlatform(const QString &appDir)
+{
+    m_services.appDir = appDir;
+    m_services.dialogs = &m_dialogs;
+    m_services.messages = &m_messages;
+    m_services.launcher = &m_launcher;
+}

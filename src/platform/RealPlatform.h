@@ -1,0 +1,20 @@
+#pragma once
+
+#include "DesktopLauncher.h"
+#include "PlatformServices.h"
+#include "QtDialogBackend.h"
+#include "QtMessageBox.h"
+
+// The platform services of a real run, owned by main().
+class RealPlatform
+{
+public:
+    explicit RealPlatform(const QString &appDir);
+    const PlatformServices &services() const { return m_services; }
+
+private:
+    QtDialogBackend m_dialogs;
+    QtMessageBox m_messages;
+    DesktopLauncher m_launcher;
+    PlatformServices m_services;
+};

@@ -1,0 +1,236 @@
+#include "FakePlatform.h"
+#include "app/frmMainCss.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWebEngineView>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUpStateWithoutLanguageFile();
+    void catalogueListed();
+    void missingCatalogueLeavesListEmpty();
+    void pageSwitch();
+    void enablingRules_data();
+    void enablingRules();
+    void txtFileIgnoresTyping();
+    void escapeCloses();
+};
+
+namespace {
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *widget = window.findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+QLabel *arrayLabel(QWidget &window, const char *name, int index)
+{
+    for (QLabel *label : window.findChildren<QLabel *>(QString::fromLatin1(name))) {
+        if (label->property("Index").toInt() == index)
+            return label;
+    }
+    qFatal("no %s(%d)", name, index);
+}
+
+} // namespace
+
+void TestMainWindow::startUpStateWithoutLanguageFile()
+{
+    FakePlatform platform;
+    frmMainCss window(platform.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Veskaro"));
+    const QStringList labels = {"&Vybrané styly:", "&Selektor:", "Hodnota stylu:", "&Třída:", "&Pseudo-Třída:"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(arrayLabel(window, "lblLab", i)->text(), labels.at(i));
+    QCOMPARE(child<QPushButton>(window, "cmdHelp1")->text(), QStringLiteral("Nápo&věda"));
+    QCOMPARE(child<QPushButton>(window, "cmdCancel")->text(), QStringLiteral("&Zavřít"));
+    const QList<QPair<const char *, QString>> toolTips = {
+        {"cmdSelector", "Přidat selektor"},        {"cmdValue", "Přidat mezi vybrané styly"},
+        {"cmdClear", "Vymazat vybrané styly"},     {"cmdUse", "Přidat styly do souboru"},
+        {"cmdViewWeb", "Náhled"},                  {"cmdHelp", "Nápověda"},
+        {"cmdOpen", "Otevřít..."},                 {"cmdSave", "Uložit změny"},
+        {"cmdDel", "Vyčistit"},                    {"cmdColor", ""},
+        {"cmdFile", ""},                           {"cmdCancel", ""}};
+    for (const auto &[name, tip] : toolTips) {
+        QCOMPARE(child<QPushButton>(window, name)->toolTip(), tip);
+        if (!tip.isEmpty())
+            QCOMPARE(child<QPushButton>(window, name)->accessibleName(), tip);
+    }
+    QCOMPARE(child<QCheckBox>(window, "chkImportant")->toolTip(), QStringLiteral("Nejvyšší důležitost "));
+    QCOMPARE(arrayLabel(window, "lblHelp", 0)->text(),
+             QStringLiteral("Bohužel soubor s nápovědou je na jiném místě nebo nebyl nainstalován!"));
+    QVERIFY(!arrayLabel(window, "lblHelp", 1)->isVisible());
+
+    auto *tabs = child<QTabBar>(window, "TabStrip1");
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Soubor"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Styl"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    auto *lvCss = child<QTableWidget>(window, "lvCss");
+    QCOMPARE(lvCss->horizontalHeaderItem(0)->text(), QStringLiteral("Styl"));
+    QCOMPARE(lvCss->horizontalHeaderItem(1)->text(), QStringLiteral("Hodnota"));
+    QCOMPARE(lvCss->horizontalHeaderItem(2)->text(), QStringLiteral("Popis"));
+
+    QVERIFY(child<QWidget>(window, "picFile")->isVisible());
+    QVERIFY(!child<QWidget>(window, "picStyle")->isVisible());
+    QVERIFY(!window.findChild<QWebEngineView *>("wbView")); // the browser engine waits for its page
+    QVERIFY(!child<QPushButton>(window, "cmdUse")->isEnabled());
+    QVERIFY(!child<QPushButton>(window, "cmdValue")->isEnabled());
+    QVERIFY(child<QComboBox>(window, "cboValue2")->isHidden());
+    QVERIFY(child<QPushButton>(window, "cmdColor")->isHidden());
+    QVERIFY(child<QPushButton>(window, "cmdFile")->isHidden());
+    QVERIFY(!child<QLineEdit>(window, "txtValue")->isHidden());
+    QCOMPARE(child<QLineEdit>(window, "txtValue")->width(), 4455 / 15);
+
+    auto *cboSelector = child<QComboBox>(window, "cboSelector");
+    QCOMPARE(cboSelector->count(), 81);
+    QCOMPARE(cboSelector->itemText(0), QStringLiteral("a"));
+    QCOMPARE(cboSelector->itemText(32), QStringLiteral("h1"));
+    QCOMPARE(cboSelector->itemText(80), QStringLiteral("var"));
+    QCOMPARE(cboSelector->currentText(), QString());
+    QCOMPARE(child<QComboBox>(window, "cboPseudo")->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), lvCss);
+}
+
+void TestMainWindow::catalogueListed()
+{
+    FakePlatform platform;
+    QVERIFY(platform.addFixture("catalogue_small.txt", "css_style.txt"));
+    frmMainCss window(platform.services());
+    auto *lvCss = child<QTableWidget>(window, "lvCss");
+    QCOMPARE(lvCss->rowCount(), 6);
+    QCOMPARE(lvCss->item(1, 0)->text(), QStringLiteral("background-image:"));
+    QCOMPARE(lvCss->item(2, 1)->text(), QStringLiteral("normal;bold;bolder;lighter;"));
+    QCOMPARE(lvCss->item(3, 2)->text(), QStringLiteral("Šířka prvku"));
+    QCOMPARE(lvCss->item(4, 1)->text(), QString());
+    QVERIFY(!lvCss->item(0, 0)->icon().isNull());
+    QVERIFY(!lvCss->item(4, 0)->icon().isNull());
+    QVERIFY(lvCss->item(5, 0)->icon().isNull()); // an unknown level key: listed without an icon
+    QCOMPARE(lvCss->selectionBehavior(), QAbstractItemView::SelectRows);
+    QVERIFY(lvCss->showGrid());
+    QCOMPARE(lvCss->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(lvCss->columnWidth(0), 160);
+    QCOMPARE(lvCss->columnWidth(2), 320);
+}
+
+void TestMainWindow::missingCatalogueLeavesListEmpty()
+{
+    FakePlatform platform;
+    frmMainCss window(platform.services());
+    QCOMPARE(child<QTableWidget>(window, "lvCss")->rowCount(), 0);
+    QVERIFY(platform.messages.shown.isEmpty());
+}
+
+void TestMainWindow::pageSwitch()
+{
+    FakePlatform platform;
+    frmMainCss window(platform.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = child<QTabBar>(window, "TabStrip1");
+    auto *picFile = child<QWidget>(window, "picFile");
+    auto *picStyle = child<QWidget>(window, "picStyle");
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QVERIFY(picStyle->isVisible());
+    QVERIFY(!picFile->isVisible());
+    QVERIFY(window.findChild<QWebEngineView *>("wbView"));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); // already selected
+    QVERIFY(picStyle->isVisible());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QVERIFY(picFile->isVisible());
+    QVERIFY(!picStyle->isVisible());
+}
+
+void TestMainWindow::enablingRules_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("class typed") << "txtClass" << "cmdUse" << true;
+    QTest::newRow("class set by the program") << "txtClass" << "cmdUse" << false;
+    QTest::newRow("selector typed") << "txtSelector" << "cmdUse" << true;
+    QTest::newRow("value typed") << "txtValue" << "cmdValue" << true;
+    QTest::newRow("value set by the program") << "txtValue" << "cmdValue" << false;
+    QTest::newRow("keyword typed") << "cboValue2" << "cmdValue" << true;
+    QTest::newRow("keyword set by the program") << "cboValue2" << "cmdValue" << false;
+}
+
+void TestMainWindow::enablingRules()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, button);
+    QFETCH(bool, typed);
+    FakePlatform platform;
+    frmMainCss window(platform.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    child<QTabBar>(window, "TabStrip1")->setCurrentIndex(1);
+    auto *target = child<QPushButton>(window, button.toLatin1().constData());
+    QWidget *editor = window.findChild<QWidget *>(box);
+    QVERIFY(editor);
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    QLineEdit *line = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(editor);
+    if (combo)
+        combo->show(); // hidden until a keyword property is chosen
+
+    QVERIFY(!target->isEnabled());
+    if (typed) {
+        QTest::keyClick(line, Qt::Key_Space); // a single space counts
+    } else if (combo) {
+        combo->setEditText(QStringLiteral(" "));
+    } else {
+        line->setText(QStringLiteral(" "));
+    }
+    QVERIFY(target->isEnabled());
+    if (typed)
+        QTest::keyClick(line, Qt::Key_Backspace);
+    else
+        line->clear();
+    QVERIFY(!target->isEnabled());
+}
+
+void TestMainWindow::txtFileIgnoresTyping()
+{
+    FakePlatform platform;
+    frmMainCss window(platform.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *txtFile = child<QPlainTextEdit>(window, "txtFile");
+    txtFile->setFocus();
+    QTest::keyClicks(txtFile, QStringLiteral("abc"));
+    QTest::keyClick(txtFile, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(txtFile->toPlainText(), QString());
+}
+
+void TestMainWindow::escapeCloses()
+{
+    FakePlatform platform;
+    frmMainCss window(platform.services());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.isVisible());
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
