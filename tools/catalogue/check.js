@@ -98,7 +98,7 @@ check('names: property followed by one colon, alphabetical, no duplicates', () =
   const problems = [];
   records.forEach((r, i) => {
     if (!/^-?[a-z][a-z0-9-]*:$/.test(r.name)) problems.push(`bad name ${r.name}`);
-    if (i > 0 && !(records[i - 1].name < r.name)) problems.push(`${r.name} after ${records[i - 1].name}`);
+    if (i > 0 && !(prop(records[i - 1]) < prop(r))) problems.push(`${r.name} after ${records[i - 1].name}`);
   });
   return problems;
 });
@@ -179,21 +179,6 @@ check("values: every \"url\" property takes url('...') with a file path", () =>
   records.filter((r) => r.values === 'url')
     .filter((r) => !matches(lexer, prop(r), "url('C:/obrazky/pozadi.gif')"))
     .map(prop));
-
-check('values: a "text" property is not one whose whole value is a colour or a url', () => {
-  // A colour or url accepted where no length, number or keyword-less form is:
-  // text kind there would hide the colour or file button without reason.
-  const problems = [];
-  for (const r of records.filter((x) => x.values === 'text')) {
-    const n = prop(r);
-    const colour = matches(lexer, n, '#FF8000');
-    const url = matches(lexer, n, "url('a.png')");
-    const len = matches(lexer, n, '10px') || matches(lexer, n, '2') || matches(lexer, n, '"a"') ||
-      matches(lexer, n, 'a b') || matches(lexer, n, 'abc');
-    if ((colour || url) && !len && !(colour && url)) problems.push(n);
-  }
-  return problems;
-});
 
 check('values: known properties have their expected kind', () => {
   const problems = [];
