@@ -5,11 +5,23 @@
 #include "TwipGeometry.h"
 #include "buildinfo.h"
 #include "catalogue/CatalogueList.h"
+#include "catalogue/ColorToHex.h"
+#include "catalogue/ValueKind.h"
+#include "composer/Declaration.h"
+#include "composer/RuleText.h"
+#include "composer/SelectorBuilder.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
+#include "platform/MessageBox.h"
 #include "platform/PictureLabel.h"
+#include "preview/PreviewFile.h"
+#include "preview/PreviewPage.h"
+#include "stylesheet/CssHighlighter.h"
+#include "stylesheet/SheetFile.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
@@ -17,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QUrl>
@@ -24,6 +37,30 @@
 #include <QWebEngineView>
 
 namespace {
+
+const QString kFileFilter = QString::fromUtf8(
+    "Internet obrázky (.gif,.jpg,.png)|*.gif;*.jpg;*.png|Internet zvuky (.aiff,.au,.mid,.mp3,.wav)|"
+    "*.aiff;*.au;*.mid;*.mp3;*.wav|Všechny soubory (*.*)|*.*");
+const QString kOpenFilter = QString::fromUtf8("CSS soubor (.css)|*.css|Všechny soubory (*.*)|*.*");
+const QString kSaveFilter = QString::fromUtf8("CSS (*.css)|*.css|Všechny soubory (*.*)|*.*");
+
+// Appends text at the very end of an editor, as one undoable step, and leaves
+// the caret after it. Whatever was selected stays untouched.
+void appendAtEnd(QPlainTextEdit *editor, const QString &text)
+{
+    QTextCursor cursor(editor->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(text);
+    editor->setTextCursor(cursor);
+}
+
+// Empties an editor so that the user can still undo it.
+void clearUndoably(QPlainTextEdit *editor)
+{
+    QTextCursor cursor(editor->document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}
 
 template <typename W>
 W *named(W *widget, const char *name)
@@ -156,11 +193,12 @@ void frmMainCss::createControls()
     txtFile->setReadOnly(true);
     txtFile->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtFile->setFrameShape(QFrame::NoFrame);
-    txtFile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFile->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // a long path wraps and scrolls
     txtFile->setBackgroundRole(QPalette::Button);
     txtFile->viewport()->setBackgroundRole(QPalette::Button);
     rtbCSS = named(new QPlainTextEdit(picFile), "rtbCSS");
     rtbCSS->setLineWrapMode(QPlainTextEdit::NoWrap);
+    new CssHighlighter(rtbCSS->document());
     cmdOpen = pictureButton(picFile, "cmdOpen", "open", QStringLiteral("Otevřít..."), 14);
     cmdSave = pictureButton(picFile, "cmdSave", "save", QStringLiteral("Uložit změny"), 15);
     cmdDel = pictureButton(picFile, "cmdDel", "clear", QStringLiteral("Vyčistit"), 16);
@@ -180,6 +218,21 @@ void frmMainCss::createControls()
     connect(txtValue, &QLineEdit::textChanged, this, &frmMainCss::updateValueButton);
     connect(cboValue2, &QComboBox::editTextChanged, this, &frmMainCss::updateValueButton);
     connect(cboValue2, &QComboBox::activated, this, &frmMainCss::updateValueButton);
+    connect(lvCss, &QTableWidget::clicked, this, &frmMainCss::lvCss_Choose);
+    connect(lvCss, &QTableWidget::doubleClicked, this, &frmMainCss::lvCss_DblClick);
+    lvCss->installEventFilter(this);
+    connect(cmdColor, &QPushButton::clicked, this, &frmMainCss::cmdColor_Click);
+    connect(cmdFile, &QPushButton::clicked, this, &frmMainCss::cmdFile_Click);
+    connect(cmdValue, &QPushButton::clicked, this, &frmMainCss::cmdValue_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmMainCss::cmdClear_Click);
+    connect(cmdViewWeb, &QPushButton::clicked, this, &frmMainCss::cmdViewWeb_Click);
+    connect(cboSelector, &QComboBox::activated, this, &frmMainCss::cboSelector_Change);
+    connect(cboSelector, &QComboBox::editTextChanged, this, &frmMainCss::cboSelector_Change);
+    connect(cmdSelector, &QPushButton::clicked, this, &frmMainCss::cmdSelector_Click);
+    connect(cmdUse, &QPushButton::clicked, this, &frmMainCss::cmdUse_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &frmMainCss::cmdOpen_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmMainCss::cmdSave_Click);
+    connect(cmdDel, &QPushButton::clicked, this, &frmMainCss::cmdDel_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -353,4 +406,262 @@ void frmMainCss::navigate(const QString &path)
         wbView->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
     else
         wbView->load(url);
+}
+
+bool frmMainCss::eventFilter(QObject *watched, QEvent *event)
+{
+    // Home and End go to the first and last property, as in any list.
+    if (watched == lvCss && event->type() == QEvent::KeyPress && lvCss->rowCount() > 0) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Home || key->key() == Qt::Key_End)) {
+            lvCss->setCurrentCell(key->key() == Qt::Key_Home ? 0 : lvCss->rowCount() - 1, 0);
+            return true;
+        }
+    }
+    // Only the arrows choose on release; other keys just move the current entry.
+    if (watched == lvCss && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            lvCss_Choose();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmMainCss::lvCss_Choose()
+{
+    const std::optional<StyleEntry> entry = currentEntry(lvCss);
+    if (!entry)
+        return;
+    txtValue->clear();
+    cboValue2->clearEditText();
+    txtHelp->setPlainText(entry->Description);
+
+    const ValueKind kind = valueKindOf(entry->Values);
+    for (QWidget *editor : std::initializer_list<QWidget *>{txtValue, cmdColor, cmdFile, cboValue2})
+        editor->hide();
+    switch (kind) {
+    case ValueKind::None:
+        return;
+    case ValueKind::Text:
+        placeTwips(txtValue, 1440, 120, 4455, 285);
+        txtValue->show();
+        return;
+    case ValueKind::Color:
+    case ValueKind::Url: {
+        QPushButton *button = kind == ValueKind::Color ? cmdColor : cmdFile;
+        placeTwips(button, 5520, 60, 375, 375);
+        placeTwips(txtValue, 1440, 120, 3975, 285);
+        button->show();
+        txtValue->show();
+        return;
+    }
+    case ValueKind::Keywords: {
+        cboValue2->clear();
+        const QStringList keywords = keywordsOf(entry->Values);
+        cboValue2->addItems(keywords);
+        cboValue2->setCurrentIndex(keywords.isEmpty() ? -1 : 0);
+        placeTwips(cboValue2, 1440, 120, 4455, 315);
+        cboValue2->show();
+        return;
+    }
+    }
+}
+
+void frmMainCss::lvCss_DblClick()
+{
+    const std::optional<StyleEntry> entry = currentEntry(lvCss);
+    if (!entry)
+        return;
+    appendAtEnd(txtEdit, emptyDeclaration(entry->Name));
+}
+
+void frmMainCss::cmdColor_Click()
+{
+    // Once switched on, reporting a cancel stays on for every later dialog.
+    cdDialog->CancelError = true;
+    cdDialog->Flags = CommonDialog::ColorFullOpen;
+    const std::optional<QColor> colour = cdDialog->ShowColor();
+    if (!colour)
+        return;
+    const quint32 bgr = quint32(colour->red()) | quint32(colour->green()) << 8 | quint32(colour->blue()) << 16;
+    txtValue->setText(ColorToHex(bgr));
+}
+
+void frmMainCss::cmdFile_Click()
+{
+    cdDialog->FileName.clear();
+    cdDialog->Flags = CommonDialog::HideReadOnly;
+    cdDialog->Filter = kFileFilter;
+    if (!cdDialog->ShowOpen())
+        return;
+    txtValue->setText(QString(cdDialog->FileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+}
+
+void frmMainCss::cmdValue_Click()
+{
+    const ValueInput value{txtValue->text(), cboValue2->currentText(), !cmdFile->isHidden()};
+    if (value.text.isEmpty() && value.keyword.isEmpty())
+        return;
+    std::optional<QString> name;
+    if (const std::optional<StyleEntry> entry = currentEntry(lvCss))
+        name = entry->Name;
+    appendAtEnd(txtEdit, declarationLine(name, value, chkImportant->isChecked()));
+    cmdViewWeb_Click();
+}
+
+void frmMainCss::cmdClear_Click()
+{
+    clearUndoably(txtEdit);
+}
+
+void frmMainCss::cmdViewWeb_Click()
+{
+    PreviewInput input;
+    input.selector = txtSelector->text();
+    input.className = txtClass->text();
+    input.pseudoClass = cboPseudo->currentText();
+    input.declarations = txtEdit->toPlainText();
+    if (const std::optional<StyleEntry> entry = currentEntry(lvCss))
+        input.property = entry->Name;
+    input.value = ValueInput{txtValue->text(), cboValue2->currentText(), !cmdFile->isHidden()};
+
+    // An installed copy cannot write beside the program: the user's cache folder takes the page.
+    const QStringList folders = {m_platform.appDir,
+                                 QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+    const PreviewWrite written = writePreviewFile(previewFileBytes(previewPage(input)), folders);
+    if (!written.path.isEmpty()) {
+        navigate(written.path);
+        return;
+    }
+    // Never leave an old page on show as if it were the current one.
+    m_pendingPage.clear();
+    webView()->setHtml(previewFailurePage(written.error));
+}
+
+void frmMainCss::cboSelector_Change()
+{
+    cboPseudo->clear();
+    cboPseudo->addItems(pseudoClassesFor(cboSelector->currentText()));
+    cboPseudo->setCurrentIndex(-1);
+    cboPseudo->clearEditText();
+}
+
+void frmMainCss::cmdSelector_Click()
+{
+    const QString comboText = cboSelector->currentText();
+    const int index = cboSelector->currentIndex();
+    std::optional<QString> chosen;
+    if (index >= 0 && cboSelector->itemText(index) == comboText)
+        chosen = cboSelector->itemText(index);
+    const QString current = txtSelector->text();
+    const QString next = appendElement(current, comboText, chosen);
+    // Insert rather than replace, so the edit can be undone like typing.
+    txtSelector->end(false);
+    txtSelector->insert(next.mid(current.size()));
+}
+
+void frmMainCss::cmdUse_Click()
+{
+    if (rtbCSS->document()->isEmpty())
+        appendAtEnd(rtbCSS, bannerComment(QString::fromLatin1(BuildInfo::makerHost)));
+    const RuleInput rule{txtSelector->text(), txtClass->text(), cboPseudo->currentText(), txtEdit->toPlainText()};
+    appendAtEnd(rtbCSS, ruleText(rule));
+    txtSelector->clear();
+    txtClass->clear();
+}
+
+void frmMainCss::cmdOpen_Click()
+{
+    cdDialog->FileName.clear();
+    cdDialog->Flags = CommonDialog::HideReadOnly;
+    cdDialog->Filter = kOpenFilter;
+    if (!cdDialog->ShowOpen())
+        return;
+    const QString path = cdDialog->FileName;
+    const SheetRead read = readSheetFile(path);
+    switch (read.status) {
+    case SheetRead::Status::Ok:
+        rtbCSS->setPlainText(read.sheet.text);
+        m_savedSheet = read.sheet.text;
+        m_sheetFormat = read.sheet.format;
+        break;
+    case SheetRead::Status::Missing:
+        // A new name: the next save creates the file with the editor's text.
+        m_sheetFormat = SheetFormat{};
+        break;
+    case SheetRead::Status::Unreadable:
+        showSheetError(QStringLiteral("přečíst"), path, read.error);
+        break;
+    }
+    setCurrentPath(path);
+}
+
+bool frmMainCss::cmdSave_Click()
+{
+    QString path = txtFile->toPlainText();
+    const bool saveAs = path.isEmpty();
+    if (saveAs) {
+        cdDialog->Flags = CommonDialog::HideReadOnly | CommonDialog::OverwritePrompt;
+        cdDialog->Filter = kSaveFilter;
+        if (!cdDialog->ShowSave())
+            return false;
+        path = cdDialog->FileName;
+    }
+    const QString text = rtbCSS->toPlainText();
+    const SheetWrite written = writeSheetFile(path, text, m_sheetFormat);
+    if (!written.ok) {
+        showSheetError(QStringLiteral("uložit"), path, written.error);
+        return false;
+    }
+    m_savedSheet = text;
+    m_sheetFormat = written.format;
+    if (saveAs)
+        setCurrentPath(path);
+    return true;
+}
+
+void frmMainCss::cmdDel_Click()
+{
+    clearUndoably(rtbCSS);
+}
+
+bool frmMainCss::hasUnsavedSheet() const
+{
+    return rtbCSS->toPlainText() != m_savedSheet;
+}
+
+void frmMainCss::setCurrentPath(const QString &path)
+{
+    txtFile->setPlainText(path);
+    setWindowTitle(QStringLiteral("Veskaro - [") + path + QLatin1Char(']'));
+}
+
+void frmMainCss::showSheetError(const QString &what, const QString &path, const QString &reason)
+{
+    m_platform.messages->inform(this, QStringLiteral("Veskaro"),
+                                QString::fromUtf8("Soubor „%1“ nelze %2.\n%3").arg(path, what, reason),
+                                MessageBoxBackend::Icon::Warning);
+}
+
+void frmMainCss::closeEvent(QCloseEvent *event)
+{
+    if (!hasUnsavedSheet()) {
+        event->accept();
+        return;
+    }
+    switch (m_platform.messages->askSaveChanges(
+        this, QStringLiteral("Veskaro"), QString::fromUtf8("Styly nejsou uloženy. Chcete je před zavřením uložit?"))) {
+    case MessageBoxBackend::SaveAnswer::Save:
+        if (cmdSave_Click())
+            event->accept();
+        else
+            event->ignore();
+        return;
+    case MessageBoxBackend::SaveAnswer::Discard:
+        event->accept();
+        return;
+    case MessageBoxBackend::SaveAnswer::Cancel:
+        event->ignore();
+        return;
+    }
 }

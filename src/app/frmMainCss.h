@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PlatformServices.h"
+#include "stylesheet/SheetCodec.h"
 
 #include <QWidget>
 
@@ -32,6 +33,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -45,6 +48,23 @@ private:
     void TabStrip1_Click();
     void updateUseButton();
     void updateValueButton();
+    void lvCss_Choose();
+    void lvCss_DblClick();
+    void cmdColor_Click();
+    void cmdFile_Click();
+    void cmdValue_Click();
+    void cmdClear_Click();
+    void cmdViewWeb_Click();
+    void cboSelector_Change();
+    void cmdSelector_Click();
+    void cmdUse_Click();
+    void cmdOpen_Click();
+    bool cmdSave_Click(); // false when nothing was written
+    void cmdDel_Click();
+
+    bool hasUnsavedSheet() const;
+    void setCurrentPath(const QString &path);
+    void showSheetError(const QString &what, const QString &path, const QString &reason);
 
     // Shows a file in the preview view; a reload when it is the page shown.
     void navigate(const QString &path);
@@ -52,6 +72,8 @@ private:
     PlatformServices m_platform;
     std::unique_ptr<CommonDialog> cdDialog;
     QString m_pendingPage; // what the view shows once it exists
+    QString m_savedSheet;  // the style sheet as last opened or saved
+    SheetFormat m_sheetFormat; // how the current file stands on disk
 
     // Outside the pages.
     QPlainTextEdit *txtHelp = nullptr;

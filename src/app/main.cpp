@@ -2,6 +2,7 @@
 #include "platform/RealPlatform.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -10,6 +11,9 @@ int main(int argc, char *argv[])
 
     RealPlatform platform(QCoreApplication::applicationDirPath());
     frmMainCss window(platform.services());
+    // Without a window manager "maximised" means nothing; fill the screen anyway.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return QApplication::exec();
 }

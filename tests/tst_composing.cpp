@@ -1,0 +1,436 @@
+#include "FakePlatform.h"
+#include "ReadOnlyFolder.h"
+#include "app/frmMainCss.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace {
+
+template <typename T>
+T *child(QWidget &window, const char *name)
+{
+    T *widget = window.findChild<T *>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A main window over the small catalogue, shown on the "Styl" page.
+struct Fixture
+{
+    FakePlatform platform;
+    std::unique_ptr<frmMainCss> window;
+
+    Fixture()
+    {
+        platform.addFixture("catalogue_small.txt", "css_style.txt");
+        window = std::make_unique<frmMainCss>(platform.services());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("main window not exposed");
+        child<QTabBar>(*window, "TabStrip1")->setCurrentIndex(1);
+    }
+    template <typename T>
+    T *get(const char *name) { return child<T>(*window, name); }
+
+    void clickRow(int row)
+    {
+        auto *lvCss = get<QTableWidget>("lvCss");
+        const QRect cell = lvCss->visualItemRect(lvCss->item(row, 0));
+        QTest::mouseClick(lvCss->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void click(const char *button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    void chooseElement(const QString &element)
+    {
+        auto *combo = get<QComboBox>("cboSelector");
+        const int index = combo->findText(element);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+};
+
+} // namespace
+
+class TestComposing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void editorsFollowTheKind_data();
+    void editorsFollowTheKind();
+    void onlyArrowKeysChoose();
+    void doubleClickWritesEmptyDeclaration();
+    void addDeclarationWritesPreview();
+    void colourAndFilePicks();
+    void webViewShowsThePage();
+    void ruleWriterWorkedExample();
+    void ruleGoesToTheVeryEnd();
+    void pseudoListFollowsElement();
+    void openAndSave();
+    void failedSaveKeepsPathTitleAndFile();
+    void closeAsksOnlyWithUnsavedWork_data();
+    void closeAsksOnlyWithUnsavedWork();
+};
+
+void TestComposing::editorsFollowTheKind_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("visible"); // the editors shown, in order txtValue,cmdColor,cmdFile,cboValue2
+    QTest::addColumn<int>("valueWidth");
+    QTest::addColumn<bool>("valueEnabled");
+    QTest::newRow("color") << 0 << "txtValue,cmdColor" << 3975 / 15 << false;
+    QTest::newRow("url") << 1 << "txtValue,cmdFile" << 3975 / 15 << false;
+    QTest::newRow("keywords") << 2 << "cboValue2" << 0 << true;
+    QTest::newRow("text") << 3 << "txtValue" << 4455 / 15 << false;
+    QTest::newRow("none") << 4 << "" << 0 << false;
+}
+
+void TestComposing::editorsFollowTheKind()
+{
+    QFETCH(int, row);
+    QFETCH(QString, visible);
+    QFETCH(int, valueWidth);
+    QFETCH(bool, valueEnabled);
+    Fixture f;
+    f.get<QLineEdit>("txtValue")->setText("left over");
+    f.clickRow(row);
+
+    QStringList shown;
+    for (const char *name : {"txtValue", "cmdColor", "cmdFile", "cboValue2"}) {
+        if (!f.get<QWidget>(name)->isHidden())
+            shown << QLatin1String(name);
+    }
+    QCOMPARE(shown.join(','), visible);
+    QCOMPARE(f.get<QLineEdit>("txtValue")->text(), QString());
+    QCOMPARE(f.get<QPushButton>("cmdValue")->isEnabled(), valueEnabled);
+    if (valueWidth)
+        QCOMPARE(f.get<QLineEdit>("txtValue")->width(), valueWidth);
+    if (shown.contains("cmdColor") || shown.contains("cmdFile"))
+        QCOMPARE(f.get<QWidget>(shown.at(1).toLatin1().constData())->x(), 5520 / 15);
+    const QString description = f.get<QTableWidget>("lvCss")->item(row, 2)->text();
+    QCOMPARE(f.get<QPlainTextEdit>("txtHelp")->toPlainText(), description);
+    if (visible == "cboValue2") {
+        auto *keywords = f.get<QComboBox>("cboValue2");
+        QCOMPARE(keywords->count(), 4);
+        QCOMPARE(keywords->currentText(), QStringLiteral("normal"));
+        QCOMPARE(keywords->x(), 1440 / 15);
+        QCOMPARE(keywords->width(), 4455 / 15);
+    }
+}
+
+void TestComposing::onlyArrowKeysChoose()
+{
+    Fixture f;
+    auto *lvCss = f.get<QTableWidget>("lvCss");
+    auto *help = f.get<QPlainTextEdit>("txtHelp");
+    f.clickRow(0);
+    QTest::keyClick(lvCss, Qt::Key_Down);
+    QCOMPARE(lvCss->currentRow(), 1);
+    QCOMPARE(help->toPlainText(), QStringLiteral("Obrázek na pozadí"));
+    QVERIFY(!f.get<QPushButton>("cmdFile")->isHidden());
+    QTest::keyClick(lvCss, Qt::Key_End);
+    QCOMPARE(lvCss->currentRow(), 5);
+    QCOMPARE(help->toPlainText(), QStringLiteral("Obrázek na pozadí"));
+    QVERIFY(!f.get<QPushButton>("cmdFile")->isHidden());
+}
+
+void TestComposing::doubleClickWritesEmptyDeclaration()
+{
+    Fixture f;
+    auto *lvCss = f.get<QTableWidget>("lvCss");
+    for (int row : {3, 0}) {
+        const QPoint at = lvCss->visualItemRect(lvCss->item(row, 0)).center();
+        QTest::mouseClick(lvCss->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(lvCss->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(f.get<QPlainTextEdit>("txtEdit")->toPlainText(), QStringLiteral("width: ;color: ;"));
+    QVERIFY(!QFile::exists(QDir(f.platform.appDir()).filePath("tcss.htm"))); // no preview for this shortcut
+}
+
+void TestComposing::addDeclarationWritesPreview()
+{
+    Fixture f;
+    f.clickRow(3); // width:, a text value
+    QTest::keyClicks(f.get<QLineEdit>("txtValue"), "10px");
+    f.get<QCheckBox>("chkImportant")->setChecked(true);
+    f.click("cmdValue");
+    f.click("cmdValue");
+    QCOMPARE(f.get<QPlainTextEdit>("txtEdit")->toPlainText(),
+             QStringLiteral("width: 10px!important;\nwidth: 10px!important;\n"));
+    const QByteArray page = readAll(QDir(f.platform.appDir()).filePath("tcss.htm"));
+    QVERIFY(page.startsWith("<html><head><title>test</title></head><style type=\"text/css\"><!-- \r\n"
+                            ".test1 {\r\nwidth: 10px!important;\r\nwidth: 10px!important;\r\nwidth: 10px;\r\n}\r\n"));
+    QVERIFY(page.contains("<span class=\"test1\"> Text 'test1' </span>"));
+    QVERIFY(page.endsWith("</body></html>\r\n"));
+
+    f.click("cmdClear");
+    QCOMPARE(f.get<QPlainTextEdit>("txtEdit")->toPlainText(), QString());
+    f.get<QPlainTextEdit>("txtEdit")->undo();
+    QVERIFY(!f.get<QPlainTextEdit>("txtEdit")->toPlainText().isEmpty());
+}
+
+void TestComposing::colourAndFilePicks()
+{
+    Fixture f;
+    auto *value = f.get<QLineEdit>("txtValue");
+    f.clickRow(0);
+    value->setText("typed");
+    f.platform.dialogs.colors = {QColor(255, 128, 0), std::nullopt};
+    f.click("cmdColor");
+    QCOMPARE(value->text(), QStringLiteral("#FF8000"));
+    f.click("cmdColor"); // cancelled
+    QCOMPARE(value->text(), QStringLiteral("#FF8000"));
+
+    f.clickRow(1);
+    value->setText("typed");
+    f.click("cmdFile"); // cancelled
+    QCOMPARE(value->text(), QStringLiteral("typed"));
+    f.platform.dialogs.openAnswers = {"C:\\obrazky\\pozadi.gif"};
+    f.click("cmdFile");
+    QCOMPARE(value->text(), QStringLiteral("C:/obrazky/pozadi.gif"));
+    const auto request = f.platform.dialogs.openRequests.first();
+    QCOMPARE(request.startName, QString());
+    QVERIFY(request.flag);
+    QCOMPARE(request.nameFilters,
+             QStringList({"Internet obrázky (.gif,.jpg,.png) (*.gif *.jpg *.png)",
+                          "Internet zvuky (.aiff,.au,.mid,.mp3,.wav) (*.aiff *.au *.mid *.mp3 *.wav)",
+                          "Všechny soubory (*.*) (*.*)"}));
+
+    f.click("cmdValue");
+    QCOMPARE(f.get<QPlainTextEdit>("txtEdit")->toPlainText(),
+             QStringLiteral("background-image: url('C:/obrazky/pozadi.gif');\n"));
+
+    // The shared dialog keeps the picked name: the first save-as starts with it.
+    f.click("cmdSave");
+    QCOMPARE(f.platform.dialogs.saveRequests.size(), 1);
+    QCOMPARE(f.platform.dialogs.saveRequests.first().startName, QStringLiteral("C:\\obrazky\\pozadi.gif"));
+    QVERIFY(f.platform.dialogs.saveRequests.first().flag); // replacing is asked about
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Veskaro"));
+}
+
+void TestComposing::webViewShowsThePage()
+{
+    Fixture f;
+    f.get<QLineEdit>("txtClass")->setText("note");
+    f.clickRow(3);
+    f.get<QLineEdit>("txtValue")->setText("10px");
+    QWebEngineView *view = f.window->webView();
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    f.click("cmdValue");
+    QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl::fromLocalFile(QDir(f.platform.appDir()).filePath("tcss.htm")), 20000);
+    QVERIFY(loaded.last().first().toBool());
+
+    QString html;
+    view->page()->toHtml([&html](const QString &result) { html = result; });
+    QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 10000);
+    QVERIFY2(html.contains("<span class=\"note\"> Text 'note' </span>"), qPrintable(html));
+    QVERIFY(html.contains(QString::fromUtf8("Hypertextový odkaz")));
+
+    // The same path again still shows the new content.
+    loaded.clear();
+    f.get<QLineEdit>("txtClass")->setText("second");
+    f.click("cmdViewWeb");
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    html.clear();
+    view->page()->toHtml([&html](const QString &result) { html = result; });
+    QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 10000);
+    QVERIFY2(html.contains("class=\"second\""), qPrintable(html));
+}
+
+void TestComposing::ruleWriterWorkedExample()
+{
+    Fixture f;
+    auto *selector = f.get<QLineEdit>("txtSelector");
+    f.chooseElement("h1");
+    f.click("cmdSelector");
+    f.chooseElement("p");
+    f.click("cmdSelector");
+    QCOMPARE(selector->text(), QStringLiteral("h1,p"));
+    f.get<QLineEdit>("txtClass")->setText("note");
+    f.get<QComboBox>("cboPseudo")->setCurrentIndex(2); // the empty entry of "p"
+    f.get<QPlainTextEdit>("txtEdit")->setPlainText("color: red;\nfont-size: 12pt;\n");
+    f.click("cmdUse");
+    QCOMPARE(selector->text(), QString());
+    QCOMPARE(f.get<QLineEdit>("txtClass")->text(), QString());
+    QVERIFY(!f.get<QPushButton>("cmdUse")->isEnabled());
+
+    f.get<QPlainTextEdit>("txtEdit")->setPlainText("color: blue;\n");
+    f.chooseElement("a");
+    f.click("cmdSelector");
+    f.get<QComboBox>("cboPseudo")->setCurrentIndex(2); // ":hover"
+    f.click("cmdUse");
+    QCOMPARE(f.get<QComboBox>("cboPseudo")->currentText(), QStringLiteral(":hover"));
+
+    QFile expected(QStringLiteral(FIXTURES_DIR "/rules_worked.css"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(f.get<QPlainTextEdit>("rtbCSS")->toPlainText(),
+             QString::fromLatin1(expected.readAll()).replace("\r\n", "\n"));
+}
+
+void TestComposing::ruleGoesToTheVeryEnd()
+{
+    Fixture f;
+    auto *sheet = f.get<QPlainTextEdit>("rtbCSS");
+    sheet->setPlainText("\n");
+    f.get<QLineEdit>("txtClass")->setText("x");
+    f.click("cmdUse");
+    QCOMPARE(sheet->toPlainText(), QStringLiteral("\n\n.x {\n}\n")); // a line break alone is no empty sheet
+
+    QTextCursor middle(sheet->document());
+    middle.setPosition(1);
+    middle.setPosition(4, QTextCursor::KeepAnchor);
+    sheet->setTextCursor(middle);
+    f.get<QLineEdit>("txtSelector")->setText("b");
+    f.click("cmdUse");
+    QCOMPARE(sheet->toPlainText(), QStringLiteral("\n\n.x {\n}\n\nb {\n}\n"));
+    QCOMPARE(sheet->textCursor().position(), sheet->toPlainText().size());
+}
+
+void TestComposing::pseudoListFollowsElement()
+{
+    Fixture f;
+    auto *combo = f.get<QComboBox>("cboSelector");
+    auto *pseudo = f.get<QComboBox>("cboPseudo");
+    combo->lineEdit()->setFocus();
+    QTest::keyClicks(combo->lineEdit(), "a");
+    QCOMPARE(pseudo->count(), 10);
+    pseudo->setCurrentIndex(2);
+    QCOMPARE(pseudo->currentText(), QStringLiteral(":hover"));
+    QTest::keyClicks(combo->lineEdit(), "b");
+    QCOMPARE(pseudo->count(), 5);
+    QCOMPARE(pseudo->currentText(), QString());
+
+    // A name typed into an empty selector goes in as typed.
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), "nav");
+    f.click("cmdSelector");
+    QCOMPARE(f.get<QLineEdit>("txtSelector")->text(), QStringLiteral("nav"));
+}
+
+void TestComposing::openAndSave()
+{
+    Fixture f;
+    auto *sheet = f.get<QPlainTextEdit>("rtbCSS");
+    auto *path = f.get<QPlainTextEdit>("txtFile");
+    sheet->setPlainText("kept");
+
+    f.click("cmdOpen"); // cancelled
+    QCOMPARE(sheet->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Veskaro"));
+
+    const QString source = QStringLiteral(FIXTURES_DIR "/sheets/cp1250_crlf.css");
+    const QString copy = QDir(f.platform.appDir()).filePath("sheet.css");
+    QVERIFY(QFile::copy(source, copy));
+    f.platform.dialogs.openAnswers = {copy};
+    f.click("cmdOpen");
+    QCOMPARE(path->toPlainText(), copy);
+    QCOMPARE(f.window->windowTitle(), "Veskaro - [" + copy + "]");
+    QVERIFY(sheet->toPlainText().startsWith(QString::fromUtf8("h1 {\ncolor: red; /* Žluťoučký kůň */")));
+    QCOMPARE(f.platform.dialogs.openRequests.last().nameFilters,
+             QStringList({"CSS soubor (.css) (*.css)", "Všechny soubory (*.*) (*.*)"}));
+
+    // Saved unchanged: byte for byte the same; no dialog when a path is set.
+    f.click("cmdSave");
+    QCOMPARE(readAll(copy), readAll(source));
+    QCOMPARE(f.platform.dialogs.saveRequests.size(), 0);
+
+    // Cleared and saved: the file is overwritten, still without a question.
+    f.click("cmdDel");
+    QCOMPARE(sheet->toPlainText(), QString());
+    f.click("cmdSave");
+    QCOMPARE(readAll(copy), QByteArray());
+    QCOMPARE(path->toPlainText(), copy);
+
+    // A name that does not exist yet becomes the path; the editor keeps its text.
+    sheet->setPlainText("a{}\n");
+    const QString fresh = QDir(f.platform.appDir()).filePath("new");
+    f.platform.dialogs.openAnswers = {fresh};
+    f.click("cmdOpen");
+    QCOMPARE(sheet->toPlainText(), QStringLiteral("a{}\n"));
+    QCOMPARE(path->toPlainText(), fresh);
+    QVERIFY(f.platform.messages.shown.isEmpty());
+    f.click("cmdSave");
+    QCOMPARE(readAll(fresh), QByteArray("a{}\r\n"));
+
+    // A folder by that name cannot be read: path and title change, and the user is told.
+    const QString folder = QDir(f.platform.appDir()).filePath("folder.css");
+    QDir().mkdir(folder);
+    f.platform.dialogs.openAnswers = {folder};
+    f.click("cmdOpen");
+    QCOMPARE(path->toPlainText(), folder);
+    QCOMPARE(f.platform.messages.shown.size(), 1);
+    QVERIFY(f.platform.messages.shown.first().text.contains(folder));
+}
+
+void TestComposing::failedSaveKeepsPathTitleAndFile()
+{
+    Fixture f;
+    QTemporaryDir dir;
+    const QString target = dir.filePath("old.css");
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5);
+    old.close();
+    f.get<QPlainTextEdit>("rtbCSS")->setPlainText("new\n");
+    f.platform.dialogs.saveAnswers = {target};
+    {
+        ReadOnlyFolder readOnly(dir.path());
+        QVERIFY(readOnly.ok());
+        f.click("cmdSave");
+    }
+    QCOMPARE(readAll(target), QByteArray("old\r\n"));
+    QCOMPARE(f.get<QPlainTextEdit>("txtFile")->toPlainText(), QString());
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Veskaro"));
+    QCOMPARE(f.platform.messages.shown.size(), 1);
+    QVERIFY(f.platform.messages.shown.first().text.contains(target));
+}
+
+void TestComposing::closeAsksOnlyWithUnsavedWork_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("answer"); // -1: no question expected
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing unsaved") << "" << -1 << true << false;
+    QTest::newRow("save") << "a{}\n" << int(MessageBoxBackend::SaveAnswer::Save) << true << true;
+    QTest::newRow("discard") << "a{}\n" << int(MessageBoxBackend::SaveAnswer::Discard) << true << false;
+    QTest::newRow("stay") << "a{}\n" << int(MessageBoxBackend::SaveAnswer::Cancel) << false << false;
+}
+
+void TestComposing::closeAsksOnlyWithUnsavedWork()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, written);
+    Fixture f;
+    f.get<QPlainTextEdit>("rtbCSS")->setPlainText(sheet);
+    const QString target = QDir(f.platform.appDir()).filePath("out.css");
+    f.platform.dialogs.saveAnswers = {target};
+    if (answer >= 0)
+        f.platform.messages.saveAnswers = {MessageBoxBackend::SaveAnswer(answer)};
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    QCOMPARE(f.platform.messages.saveQuestions, answer >= 0 ? 1 : 0);
+    QCOMPARE(!f.window->isVisible(), closed);
+    QCOMPARE(QFile::exists(target), written);
+}
+
+QTEST_MAIN(TestComposing)
+#include "tst_composing.moc"
