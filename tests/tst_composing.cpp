@@ -5,11 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -31,6 +33,18 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text the view shows now (empty when it did not answer in time).
+QString visibleText(QWebEngineView *view)
+{
+    auto text = std::make_shared<std::optional<QString>>();
+    view->page()->toPlainText([text](const QString &result) { *text = result; });
+    QElapsedTimer timer;
+    timer.start();
+    while (!text->has_value() && timer.elapsed() < 10000)
+        QTest::qWait(20);
+    return text->value_or(QString());
 }
 
 // A main window over the small catalogue, shown on the "Styl" page.
@@ -80,6 +94,7 @@ private slots:
     void addDeclarationWritesPreview();
     void colourAndFilePicks();
     void webViewShowsThePage();
+    void previewNeverShowsAStalePage();
     void ruleWriterWorkedExample();
     void ruleGoesToTheVeryEnd();
     void pseudoListFollowsElement();
@@ -253,6 +268,34 @@ void TestComposing::webViewShowsThePage()
     view->page()->toHtml([&html](const QString &result) { html = result; });
     QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 10000);
     QVERIFY2(html.contains("class=\"second\""), qPrintable(html));
+}
+
+void TestComposing::previewNeverShowsAStalePage()
+{
+    Fixture f;
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+    QWebEngineView *view = f.window->webView();
+    const auto pageText = [view] { return visibleText(view); };
+
+    std::optional<ReadOnlyFolder> appFolder(std::in_place, f.platform.appDir());
+    QVERIFY(appFolder->ok());
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    f.click("cmdViewWeb");
+    QVERIFY(!QFile::exists(QDir(f.platform.appDir()).filePath("tcss.htm")));
+    const QString cached = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("tcss.htm");
+    QVERIFY(cached.startsWith(cache.path()));
+    QVERIFY(QFile::exists(cached));
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl::fromLocalFile(cached), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageText().contains("Text 'test1'"), 10000);
+
+    // No folder takes the page: the view says so instead of keeping the old one.
+    ReadOnlyFolder cacheFolder(QFileInfo(cached).absolutePath());
+    QVERIFY(cacheFolder.ok());
+    QFile::remove(cached);
+    f.click("cmdViewWeb");
+    QTRY_VERIFY_WITH_TIMEOUT(pageText().contains(QString::fromUtf8("Náhled nelze zobrazit")), 20000);
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 void TestComposing::ruleWriterWorkedExample()
