@@ -28,24 +28,46 @@ bool hasNonAscii(const QByteArray &bytes)
     return false;
 }
 
-QString toMemoryLineEnds(QString text, SheetFormat::LineEnd lineEnd)
+// Both conversions are single passes: a style sheet can be many megabytes.
+QString toMemoryLineEnds(const QString &text, SheetFormat::LineEnd lineEnd)
 {
-    switch (lineEnd) {
-    case SheetFormat::LineEnd::CrLf: text.replace(QLatin1String("\r\n"), QLatin1String("\n")); break;
-    case SheetFormat::LineEnd::Cr: text.replace(QLatin1Char('\r'), QLatin1Char('\n')); break;
-    case SheetFormat::LineEnd::Lf: break;
+    if (lineEnd == SheetFormat::LineEnd::Lf)
+        return text;
+    QString result(text.size(), Qt::Uninitialized);
+    QChar *out = result.data();
+    const QChar *in = text.constData();
+    const QChar *end = in + text.size();
+    while (in != end) {
+        if (*in == QLatin1Char('\r')) {
+            *out++ = QLatin1Char('\n');
+            if (lineEnd == SheetFormat::LineEnd::CrLf && in + 1 != end && in[1] == QLatin1Char('\n'))
+                ++in;
+        } else {
+            *out++ = *in;
+        }
+        ++in;
     }
-    return text;
+    result.truncate(out - result.constData());
+    return result;
 }
 
-QString toFileLineEnds(QString text, SheetFormat::LineEnd lineEnd)
+QString toFileLineEnds(const QString &text, SheetFormat::LineEnd lineEnd)
 {
-    switch (lineEnd) {
-    case SheetFormat::LineEnd::CrLf: text.replace(QLatin1Char('\n'), QLatin1String("\r\n")); break;
-    case SheetFormat::LineEnd::Cr: text.replace(QLatin1Char('\n'), QLatin1Char('\r')); break;
-    case SheetFormat::LineEnd::Lf: break;
+    if (lineEnd == SheetFormat::LineEnd::Lf)
+        return text;
+    const qsizetype lines = lineEnd == SheetFormat::LineEnd::CrLf ? text.count(QLatin1Char('\n')) : 0;
+    QString result(text.size() + lines, Qt::Uninitialized);
+    QChar *out = result.data();
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            *out++ = QLatin1Char('\r');
+            if (lineEnd == SheetFormat::LineEnd::CrLf)
+                *out++ = QLatin1Char('\n');
+        } else {
+            *out++ = c;
+        }
     }
-    return text;
+    return result;
 }
 
 } // namespace
