@@ -107,6 +107,10 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     setObjectName(QStringLiteral("frmMainCss"));
     setWindowTitle(QStringLiteral("Veskaro"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/veskaro.svg")));
+    // The fixed layout is drawn for an 8-point interface font; larger ones clip the labels.
+    QFont designFont = font();
+    designFont.setPointSizeF(std::min(designFont.pointSizeF(), 8.0));
+    setFont(designFont);
     cdDialog = std::make_unique<CommonDialog>(*m_platform.dialogs, this);
 
     createControls();
@@ -194,6 +198,7 @@ void frmMainCss::createControls()
     txtFile->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtFile->setFrameShape(QFrame::NoFrame);
     txtFile->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // a long path wraps and scrolls
+    txtFile->document()->setDocumentMargin(1); // one line fits the design height
     txtFile->setBackgroundRole(QPalette::Button);
     txtFile->viewport()->setBackgroundRole(QPalette::Button);
     rtbCSS = named(new QPlainTextEdit(picFile), "rtbCSS");
