@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "ReadOnlyFolder.h"
 #include "app/frmMainCss.h"
@@ -19,15 +20,6 @@
 #include <QWebEngineView>
 
 namespace {
-
-template <typename T>
-T *child(QWidget &window, const char *name)
-{
-    T *widget = window.findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
 
 QByteArray readAll(const QString &path)
 {

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMainCss.h"
 
@@ -28,15 +29,6 @@ private slots:
 };
 
 namespace {
-
-template <typename T>
-T *child(QWidget &window, const char *name)
-{
-    T *widget = window.findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
 
 QLabel *arrayLabel(QWidget &window, const char *name, int index)
 {

@@ -13,27 +13,14 @@ std::optional<QColor> QtDialogBackend::pickColor(QWidget *parent, bool customCol
     return dialog.selectedColor();
 }
 
-QString QtDialogBackend::openFileName(QWidget *parent, const QString &startName, const QStringList &nameFilters,
-                                      bool hideReadOnly)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(nameFilters);
-    dialog.setOption(QFileDialog::ReadOnly, false);
-    Q_UNUSED(hideReadOnly); // Qt's dialog has no read-only check box to hide.
-    if (!startName.isEmpty())
-        dialog.selectFile(startName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
+namespace {
 
-QString QtDialogBackend::saveFileName(QWidget *parent, const QString &startName, const QStringList &nameFilters,
-                                      bool confirmOverwrite)
+QString runFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QString &startName,
+                      const QStringList &nameFilters, bool confirmOverwrite)
 {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setAcceptMode(mode);
+    // A name that does not exist yet is a valid answer to both dialogs.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(nameFilters);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
@@ -42,4 +29,19 @@ QString QtDialogBackend::saveFileName(QWidget *parent, const QString &startName,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString QtDialogBackend::openFileName(QWidget *parent, const QString &startName, const QStringList &nameFilters,
+                                      bool hideReadOnly)
+{
+    Q_UNUSED(hideReadOnly); // Qt's dialog has no read-only check box to hide.
+    return runFileDialog(parent, QFileDialog::AcceptOpen, startName, nameFilters, false);
+}
+
+QString QtDialogBackend::saveFileName(QWidget *parent, const QString &startName, const QStringList &nameFilters,
+                                      bool confirmOverwrite)
+{
+    return runFileDialog(parent, QFileDialog::AcceptSave, startName, nameFilters, confirmOverwrite);
 }
