@@ -1,4 +1,5 @@
 #include "lang/LangFile.h"
+#include "platform/DataText.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ namespace {
 // The documented lookup, one line at a time, kept deliberately naive.
 LangText referenceLookup(int id, const QByteArray &bytes)
 {
-    QString text = QString::fromLatin1(bytes);
+    QString text = decodeDataFile(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n')))
@@ -137,11 +138,12 @@ LangText referenceLookup(int id, const QByteArray &bytes)
 
 void TestLang::matchesLineByLineReading()
 {
-    // Random files from the characters that matter to the reader.
-    const char alphabet[] = {'0', '1', '2', '7', ' ', ' ', '\r', '\n', '\n', 'x', '-', '\t'};
+    // Random files from the characters that matter to the reader, in
+    // windows-1250 or, after a byte-order mark, UTF-8 (broken sequences too).
+    const char alphabet[] = {'0', '1', '2', '7', ' ', ' ', '\r', '\n', '\n', 'x', '-', '\t', '\x8a', '\xc5', '\xa0'};
     QRandomGenerator random(5);
     for (int round = 0; round < 3000; ++round) {
-        QByteArray bytes;
+        QByteArray bytes = round % 4 == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray();
         const int length = random.bounded(40);
         for (int i = 0; i < length; ++i)
             bytes.append(alphabet[random.bounded(int(sizeof alphabet))]);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,24 +20,38 @@ bool isDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-QStringView trimBlanks(QStringView text)
-{
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    return text;
-}
-
 // Accumulates digits, stopping early once the value can no longer be in range.
-int digitsValue(QStringView digits)
+template <typename Char>
+int digitsValue(const Char *begin, const Char *end)
 {
     int value = 0;
-    for (QChar c : digits) {
-        value = value * 10 + (c.unicode() - u'0');
+    for (const Char *c = begin; c != end; ++c) {
+        value = value * 10 + (*c - Char('0'));
         if (value > -kIdMin)
             return -kIdMin + 1;
     }
+    return value;
+}
+
+// The whole-value conversion over UTF-16 units or bytes alike (only ASCII
+// characters can make a valid identifier).
+template <typename Char>
+std::optional<int> wholeValue(const Char *begin, const Char *end)
+{
+    while (begin != end && *begin == Char(' '))
+        ++begin;
+    while (begin != end && end[-1] == Char(' '))
+        --end;
+    if (begin == end)
+        return std::nullopt;
+    const bool negative = *begin == Char('-');
+    if (negative || *begin == Char('+'))
+        ++begin;
+    if (begin == end || !std::all_of(begin, end, [](Char c) { return c >= Char('0') && c <= Char('9'); }))
+        return std::nullopt;
+    const int value = negative ? -digitsValue(begin, end) : digitsValue(begin, end);
+    if (value < kIdMin || value > kIdMax)
+        return std::nullopt;
     return value;
 }
 
@@ -63,18 +78,7 @@ QString fieldFault(QStringView line, qsizetype blank)
 
 std::optional<int> langIdentifier(QStringView field)
 {
-    field = trimBlanks(field);
-    if (field.isEmpty())
-        return std::nullopt;
-    const bool negative = field.front() == u'-';
-    if (negative || field.front() == u'+')
-        field = field.sliced(1);
-    if (field.isEmpty() || !std::all_of(field.begin(), field.end(), isDigit))
-        return std::nullopt;
-    const int value = negative ? -digitsValue(field) : digitsValue(field);
-    if (value < kIdMin || value > kIdMax)
-        return std::nullopt;
-    return value;
+    return wholeValue(field.utf16(), field.utf16() + field.size());
 }
 
 int leadingIdentifier(QStringView text)
@@ -87,55 +91,65 @@ int leadingIdentifier(QStringView text)
     qsizetype count = 0;
     while (count < text.size() && isDigit(text.at(count)))
         ++count;
-    const int value = negative ? -digitsValue(text.first(count)) : digitsValue(text.first(count));
+    const int digits = digitsValue(text.utf16(), text.utf16() + count);
+    const int value = negative ? -digits : digits;
     return (value < kIdMin || value > kIdMax) ? 0 : value;
 }
 
 LangFile LangFile::parse(const QByteArray &bytes)
 {
     LangFile file;
-    file.m_text = decodeDataFile(bytes);
+    file.m_bytes = bytes;
+    file.m_utf8 = bytes.startsWith("\xEF\xBB\xBF");
     file.m_ids.assign(kIdMax - kIdMin + 1, Span{});
-    const QStringView all(file.m_text);
-    const qsizetype size = all.size();
+    const char *const data = bytes.constData();
+    const qsizetype size = bytes.size();
 
     // Next CR and LF at or after the line start; each is searched for again
     // only once passed, so the whole file is scanned about twice in total.
     qsizetype nextCr = -1;
     qsizetype nextLf = -1;
-    const auto findFrom = [&](char16_t ch, qsizetype from) {
-        const qsizetype at = all.indexOf(QChar(ch), from);
-        return at < 0 ? size : at;
+    const auto findFrom = [&](char ch, qsizetype from) {
+        const void *at = std::memchr(data + from, ch, std::size_t(size - from));
+        return at ? static_cast<const char *>(at) - data : size;
     };
 
     int lineNumber = 0;
-    qsizetype start = 0;
+    qsizetype start = file.m_utf8 ? 3 : 0;
     while (start < size) {
         ++lineNumber;
         if (nextCr < start)
-            nextCr = findFrom(u'\r', start);
+            nextCr = findFrom('\r', start);
         if (nextLf < start)
-            nextLf = findFrom(u'\n', start);
+            nextLf = findFrom('\n', start);
         const qsizetype end = std::min(nextCr, nextLf);
-        const QStringView line = all.sliced(start, end - start);
-        const qsizetype lineStart = start;
-        start = end + ((end + 1 < size && all[end] == u'\r' && all[end + 1] == u'\n') ? 2 : 1);
-
-        if (line.isEmpty())
+        const Span line{start, end - start};
+        start = end + ((end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ? 2 : 1);
+        if (line.length == 0)
             continue;
-        const qsizetype blank = line.indexOf(u' ');
-        const std::optional<int> id = langIdentifier(blank < 0 ? QStringView() : line.first(blank + 1));
+
+        // The identifier field: up to and including the first blank.
+        const char *const text = data + line.start;
+        const void *blankAt = std::memchr(text, ' ', std::size_t(line.length));
+        const qsizetype blank = blankAt ? static_cast<const char *>(blankAt) - text : -1;
+        std::optional<int> id;
+        if (blank >= 0)
+            id = wholeValue(text, text + blank + 1);
         if (!id) {
-            file.m_error = LangError{QString(), lineNumber, fieldFault(line, blank), false};
-            file.m_text.clear();
+            file.m_error = LangError{QString(), lineNumber, fieldFault(file.decodeLine(line), blank), false};
+            file.m_bytes.clear();
             file.m_ids = {};
             return file;
         }
-        Span &span = file.m_ids[std::size_t(*id - kIdMin)];
-        span.start = lineStart + std::min(line.size(), kTextColumn);
-        span.length = std::max<qsizetype>(0, line.size() - kTextColumn);
+        file.m_ids[std::size_t(*id - kIdMin)] = line;
     }
     return file;
+}
+
+QString LangFile::decodeLine(Span span) const
+{
+    const QByteArray line = QByteArray::fromRawData(m_bytes.constData() + span.start, span.length);
+    return m_utf8 ? QString::fromUtf8(line) : decodeWindows1250(line);
 }
 
 LangFile LangFile::read(const QString &path)
@@ -165,12 +179,11 @@ QString LangFile::text(int id) const
 {
     if (m_error || id < kIdMin || id > kIdMax)
         return QString();
-    const Span &span = m_ids[std::size_t(id - kIdMin)];
+    const Span span = m_ids[std::size_t(id - kIdMin)];
     if (span.start < 0)
         return QString();
-    if (span.length == 0)
-        return QStringLiteral("??????");
-    return m_text.mid(span.start, span.length);
+    const QString text = decodeLine(span).mid(kTextColumn);
+    return text.isEmpty() ? QStringLiteral("??????") : text;
 }
 
 LangText LoadLangText(int id, const QByteArray &bytes)

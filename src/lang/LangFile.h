@@ -28,13 +28,19 @@ public:
     QString text(int id) const;
 
 private:
+    // The last line of an identifier, in bytes. Only these few lines are
+    // decoded: a line end, a blank, a digit or a sign is the same byte in
+    // windows-1250 and UTF-8, and no other byte decodes to one of them.
     struct Span
     {
-        qsizetype start = -1; // in m_text; -1 when no line carries the identifier
+        qsizetype start = -1; // -1 when no line carries the identifier
         qsizetype length = 0;
     };
 
-    QString m_text;          // the decoded file
+    QString decodeLine(Span span) const;
+
+    QByteArray m_bytes;
+    bool m_utf8 = false;
     std::vector<Span> m_ids; // indexed by identifier + 32768
     std::optional<LangError> m_error;
 };
