@@ -20,6 +20,8 @@ private slots:
     void fileErrors();
     void conversions_data();
     void conversions();
+    void shippedLanguageFiles_data();
+    void shippedLanguageFiles();
 };
 
 void TestLang::lookup_data()
@@ -216,6 +218,33 @@ void TestLang::conversions()
     const std::optional<int> id = langIdentifier(text);
     QCOMPARE(id.value_or(std::numeric_limits<int>::min()), whole);
     QCOMPARE(leadingIdentifier(text), leading);
+}
+
+void TestLang::shippedLanguageFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "en.abc";
+    QTest::newRow("Czech template") << "cs.abc";
+}
+
+void TestLang::shippedLanguageFiles()
+{
+    QFETCH(QString, name);
+    const LangFile file = LangFile::read(QStringLiteral(FIXTURES_DIR "/../../data/languages/") + name);
+    QVERIFY(!file.error());
+    // Every identifier a control of either window carries has a text.
+    QList<int> ids;
+    for (int id = 1; id <= 23; ++id) {
+        if (id != 6 && id != 12)
+            ids << id;
+    }
+    for (int id = 181; id <= 208; ++id)
+        ids << id;
+    for (int id : ids) {
+        const QString text = file.text(id);
+        QVERIFY2(!text.isEmpty() && text != QStringLiteral("??????"), qPrintable(QString::number(id)));
+    }
+    QCOMPARE(file.text(0), QString()); // an entry would give every unset tooltip a text
 }
 
 QTEST_APPLESS_MAIN(TestLang)
