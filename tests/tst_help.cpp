@@ -74,8 +74,8 @@ void TestHelp::openHelpFiles()
         QCOMPARE(platform.messages.shown.size(), 1);
         QCOMPARE(platform.messages.shown.first().title, QStringLiteral("Veskaro"));
         QCOMPARE(platform.messages.shown.first().icon, MessageBoxBackend::Icon::None);
-        QCOMPARE(platform.messages.shown.first().text, helpMissingText(QStringLiteral("first"), candidates,
-                                                                       QStringLiteral("last")));
+        QCOMPARE(platform.messages.shown.first().text,
+                 helpMissingText(QStringLiteral("first"), candidates, QStringLiteral("last")));
     } else {
         QVERIFY(platform.messages.shown.isEmpty());
     }

@@ -43,8 +43,7 @@ void TestLang::lookup_data()
     QTest::newRow("no wrap beyond 16 bits") << QByteArray("4464 a\r\n") << 70000 << "";
     QTest::newRow("empty file") << QByteArray() << 1 << "";
     QTest::newRow("empty lines only") << QByteArray("\r\n\r\n\n\r") << 1 << "";
-    QTest::newRow("empty lines around and between")
-        << QByteArray("\r\n\r\n0001 a\r\n\r\n0001 b\r\n\r\n") << 1 << "b";
+    QTest::newRow("empty lines around and between") << QByteArray("\r\n\r\n0001 a\r\n\r\n0001 b\r\n\r\n") << 1 << "b";
     QTest::newRow("blanks kept, nothing unescaped") << QByteArray("0001  a \\n \r\n") << 1 << " a \\n ";
     QTest::newRow("lone LF and CR end lines") << QByteArray("0001 a\n0002 b\r0001 c") << 1 << "c";
     QTest::newRow("tab inside the text") << QByteArray("0001 a\tb\r\n") << 1 << "a\tb";
@@ -53,8 +52,9 @@ void TestLang::lookup_data()
     QTest::newRow("identifier 0") << QByteArray("-001 minus\r\n+002 plus\r\n0000 zero\r\n") << 0 << "zero";
     QTest::newRow("range ends") << QByteArray("-32768 x\r\n32767 y\r\n") << -32768 << "8 x";
     QTest::newRow("windows-1250") << QByteArray("0001 \x8a\xed\xf8ka p\xedsma\r\n") << 1 << "Šířka písma";
-    QTest::newRow("UTF-8 after a byte-order mark")
-        << QByteArray("\xef\xbb\xbf" "0001 \xc5\xa0\xc3\xad\xc5\x99ka\r\n") << 1 << "Šířka";
+    QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                                 "0001 \xc5\xa0\xc3\xad\xc5\x99ka\r\n")
+                                                   << 1 << "Šířka";
 }
 
 void TestLang::lookup()
@@ -81,10 +81,13 @@ void TestLang::malformed_data()
     QTest::newRow("below -32768") << QByteArray("-32769 a\r\n") << 1;
     QTest::newRow("far out of range") << QByteArray("99999999999999999999 a\r\n") << 1;
     QTest::newRow("sign alone") << QByteArray("- a\r\n") << 1;
-    QTest::newRow("second byte-order mark")
-        << QByteArray("\xef\xbb\xbf" "0001 a\r\n\xef\xbb\xbf" "0002 b\r\n") << 2;
-    QTest::newRow("windows-1250 bytes of a byte-order mark later on")
-        << QByteArray("0001 a\r\n\xef\xbb\xbf" "0002 b\r\n") << 2;
+    QTest::newRow("second byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                          "0001 a\r\n\xef\xbb\xbf"
+                                                          "0002 b\r\n")
+                                            << 2;
+    QTest::newRow("windows-1250 bytes of a byte-order mark later on") << QByteArray("0001 a\r\n\xef\xbb\xbf"
+                                                                                    "0002 b\r\n")
+                                                                      << 2;
     QTest::newRow("lines counted across every line end") << QByteArray("0001 a\n\r\n\rxx y\r\n") << 4;
     QTest::newRow("last line without its line end") << QByteArray("0001 a\r\n0002") << 2;
 }
@@ -184,7 +187,8 @@ void TestLang::fileErrors()
     QVERIFY(damaged.error);
     QCOMPARE(damaged.error->file, path);
     const QString message = damaged.error->text();
-    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("Line 3:")) && message.contains(QStringLiteral("blank")),
+    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("Line 3:")) &&
+                 message.contains(QStringLiteral("blank")),
              qPrintable(message));
 }
 

@@ -27,8 +27,7 @@ private slots:
 
 namespace {
 
-template <typename T>
-T *child(QWidget &window, const char *name)
+template <typename T> T *child(QWidget &window, const char *name)
 {
     T *widget = window.findChild<T *>(QString::fromLatin1(name));
     if (!widget)
@@ -75,12 +74,12 @@ void TestTranslate::mainWindowExample()
         lookups << describe(lookup);
     lookups.sort();
     QStringList expected = {
-        "lblLab(0) caption=5", "lblLab(1) caption=1",  "lblLab(2) caption=4",  "lblLab(3) caption=2",
-        "lblLab(4) caption=3", "cmdHelp1 caption=17",  "cmdCancel caption=18", "cmdHelp1 tooltip=0",
-        "cmdCancel tooltip=0", "cmdColor tooltip=0",   "cmdFile tooltip=0",    "cmdSelector tooltip=7",
-        "cmdValue tooltip=8",  "cmdClear tooltip=9",   "cmdUse tooltip=10",    "cmdViewWeb tooltip=11",
-        "cmdHelp tooltip=13",  "cmdOpen tooltip=14",   "cmdSave tooltip=15",   "cmdDel tooltip=16",
-        "TabStrip1 tab0=19",   "TabStrip1 tab1=20",    "lvCss header0=21",     "lvCss header1=22",
+        "lblLab(0) caption=5", "lblLab(1) caption=1", "lblLab(2) caption=4",  "lblLab(3) caption=2",
+        "lblLab(4) caption=3", "cmdHelp1 caption=17", "cmdCancel caption=18", "cmdHelp1 tooltip=0",
+        "cmdCancel tooltip=0", "cmdColor tooltip=0",  "cmdFile tooltip=0",    "cmdSelector tooltip=7",
+        "cmdValue tooltip=8",  "cmdClear tooltip=9",  "cmdUse tooltip=10",    "cmdViewWeb tooltip=11",
+        "cmdHelp tooltip=13",  "cmdOpen tooltip=14",  "cmdSave tooltip=15",   "cmdDel tooltip=16",
+        "TabStrip1 tab0=19",   "TabStrip1 tab1=20",   "lvCss header0=21",     "lvCss header1=22",
         "lvCss header2=23"};
     expected.sort();
     QCOMPARE(lookups, expected);
@@ -122,27 +121,48 @@ void TestTranslate::generalRuleAndKinds_data()
     QTest::addColumn<QString>("toolTip");
     const QVariant none;
 
-    QTest::newRow("label, tag 0") << "label" << QVariant("0") << none << none << "c0" << "zero" << "tip";
-    QTest::newRow("label, negative tag") << "label" << QVariant("-3") << none << none << "c-3" << "minus three" << "tip";
-    QTest::newRow("label, tag with letters") << "label" << QVariant("12a") << none << none << "" << "built-in" << "tip";
-    QTest::newRow("label in an array") << "label" << QVariant("0007") << QVariant(1) << none << "c7" << "seven" << "tip";
-    QTest::newRow("button without tag or help id") << "button" << none << none << none << "t0" << "built-in" << "zero";
-    QTest::newRow("button, tag 0, help id 7") << "button" << QVariant("0") << none << QVariant(7) << "c0 t7" << "zero"
+    QTest::newRow("label, tag 0") << "label" << QVariant("0") << none << none << "c0"
+                                  << "zero"
+                                  << "tip";
+    QTest::newRow("label, negative tag") << "label" << QVariant("-3") << none << none << "c-3"
+                                         << "minus three"
+                                         << "tip";
+    QTest::newRow("label, tag with letters") << "label" << QVariant("12a") << none << none << ""
+                                             << "built-in"
+                                             << "tip";
+    QTest::newRow("label in an array") << "label" << QVariant("0007") << QVariant(1) << none << "c7"
+                                       << "seven"
+                                       << "tip";
+    QTest::newRow("button without tag or help id") << "button" << none << none << none << "t0"
+                                                   << "built-in"
+                                                   << "zero";
+    QTest::newRow("button, tag 0, help id 7") << "button" << QVariant("0") << none << QVariant(7) << "c0 t7"
+                                              << "zero"
                                               << "seven";
-    QTest::newRow("button, help id beyond 32767") << "button" << none << none << QVariant(40000) << "" << "built-in"
+    QTest::newRow("button, help id beyond 32767") << "button" << none << none << QVariant(40000) << ""
+                                                  << "built-in"
                                                   << "tip";
-    QTest::newRow("picture in an array") << "image" << none << QVariant(1) << none << "t1" << "built-in" << "one";
-    QTest::newRow("picture, index 0") << "image" << none << QVariant(0) << none << "" << "built-in" << "tip";
+    QTest::newRow("picture in an array") << "image" << none << QVariant(1) << none << "t1"
+                                         << "built-in"
+                                         << "one";
+    QTest::newRow("picture, index 0") << "image" << none << QVariant(0) << none << ""
+                                      << "built-in"
+                                      << "tip";
     QTest::newRow("picture, tag 0 before index 1") << "image" << QVariant("0") << QVariant(1) << none << "t1"
-                                                   << "built-in" << "one";
-    QTest::newRow("picture, negative tag") << "image" << QVariant("-3") << QVariant(1) << none << "" << "built-in"
+                                                   << "built-in"
+                                                   << "one";
+    QTest::newRow("picture, negative tag") << "image" << QVariant("-3") << QVariant(1) << none << ""
+                                           << "built-in"
                                            << "tip";
-    QTest::newRow("picture, tag, caption dropped") << "image" << QVariant("0007") << none << none << "c7" << "built-in"
+    QTest::newRow("picture, tag, caption dropped") << "image" << QVariant("0007") << none << none << "c7"
+                                                   << "built-in"
                                                    << "tip";
-    QTest::newRow("text box outside an array") << "lineedit" << QVariant("0012") << none << none << "c12" << ""
+    QTest::newRow("text box outside an array") << "lineedit" << QVariant("0012") << none << none << "c12"
+                                               << ""
                                                << "tip";
     QTest::newRow("check box takes the general rule") << "check" << QVariant("0007") << none << QVariant(1) << "c7"
-                                                      << "seven" << "tip";
+                                                      << "seven"
+                                                      << "tip";
 }
 
 void TestTranslate::generalRuleAndKinds()
@@ -193,16 +213,14 @@ void TestTranslate::generalRuleAndKinds()
     QStringList made;
     for (const TextLookup &lookup : translationLookups(&window)) {
         if (lookup.control == control)
-            made << (lookup.target == TextLookup::Target::Caption ? QStringLiteral("c") : QStringLiteral("t"))
-                        + QString::number(lookup.id);
+            made << (lookup.target == TextLookup::Target::Caption ? QStringLiteral("c") : QStringLiteral("t")) +
+                        QString::number(lookup.id);
     }
     QCOMPARE(made.join(QLatin1Char(' ')), lookups);
 
     QVERIFY(!TranslateForm(&window, platform.appDir(), QStringLiteral("lang.abc")));
     QCOMPARE(previous->toolTip(), QStringLiteral("three"));
-    const QString shown = qobject_cast<QLineEdit *>(control)
-                              ? QString()
-                              : control->property("text").toString();
+    const QString shown = qobject_cast<QLineEdit *>(control) ? QString() : control->property("text").toString();
     QCOMPARE(shown, caption);
     QCOMPARE(control->toolTip(), toolTip);
 }
@@ -251,8 +269,8 @@ void TestTranslate::startUpFailureInWindow()
     const RecordingMessages::Message &message = platform.messages.shown.first();
     QCOMPARE(message.title, QStringLiteral("Errore While Loading"));
     QCOMPARE(message.icon, MessageBoxBackend::Icon::Critical);
-    QVERIFY2(message.text.contains(platform.appDir() + QStringLiteral("/lang.abc"))
-                 && message.text.contains(QStringLiteral("Line 2:")),
+    QVERIFY2(message.text.contains(platform.appDir() + QStringLiteral("/lang.abc")) &&
+                 message.text.contains(QStringLiteral("Line 2:")),
              qPrintable(message.text));
     QCOMPARE(lblLab(window, 1)->text(), QStringLiteral("&Selektor:")); // nothing half translated
 }

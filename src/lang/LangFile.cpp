@@ -21,8 +21,7 @@ bool isDigit(QChar c)
 }
 
 // Accumulates digits, stopping early once the value can no longer be in range.
-template <typename Char>
-int digitsValue(const Char *begin, const Char *end)
+template <typename Char> int digitsValue(const Char *begin, const Char *end)
 {
     int value = 0;
     for (const Char *c = begin; c != end; ++c) {
@@ -35,8 +34,7 @@ int digitsValue(const Char *begin, const Char *end)
 
 // The whole-value conversion over UTF-16 units or bytes alike (only ASCII
 // characters can make a valid identifier).
-template <typename Char>
-std::optional<int> wholeValue(const Char *begin, const Char *end)
+template <typename Char> std::optional<int> wholeValue(const Char *begin, const Char *end)
 {
     while (begin != end && *begin == Char(' '))
         ++begin;
@@ -158,7 +156,8 @@ LangFile LangFile::read(const QString &path)
     if (!source.open(QIODevice::ReadOnly)) {
         LangFile file;
         if (QFileInfo::exists(path))
-            file.m_error = LangError{path, 0, QStringLiteral("The file cannot be read: %1").arg(source.errorString()), false};
+            file.m_error =
+                LangError{path, 0, QStringLiteral("The file cannot be read: %1").arg(source.errorString()), false};
         else
             file.m_error = LangError{path, 0, QStringLiteral("The file does not exist."), true};
         return file;
@@ -166,7 +165,8 @@ LangFile LangFile::read(const QString &path)
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError) {
         LangFile file;
-        file.m_error = LangError{path, 0, QStringLiteral("The file cannot be read: %1").arg(source.errorString()), false};
+        file.m_error =
+            LangError{path, 0, QStringLiteral("The file cannot be read: %1").arg(source.errorString()), false};
         return file;
     }
     LangFile file = parse(bytes);

@@ -19,8 +19,8 @@ using Target = TextLookup::Target;
 // buttons, a list's headers), not controls of the window.
 bool ownsInnerWidgets(const QWidget *widget)
 {
-    static const char *const kinds[] = {"QAbstractButton", "QLabel",          "QTabBar",      "QAbstractItemView",
-                                        "QComboBox",       "QLineEdit",       "QAbstractSpinBox", "QTextEdit",
+    static const char *const kinds[] = {"QAbstractButton", "QLabel",        "QTabBar",          "QAbstractItemView",
+                                        "QComboBox",       "QLineEdit",     "QAbstractSpinBox", "QTextEdit",
                                         "QPlainTextEdit",  "QWebEngineView"};
     for (const char *kind : kinds) {
         if (widget->inherits(kind))
@@ -67,8 +67,8 @@ Kind kindOf(const QWidget *widget)
 {
     if (widget->property("Kind").isValid())
         return Kind::Other; // a picture shown by a label, for one
-    if (qobject_cast<const QAbstractButton *>(widget) && !qobject_cast<const QCheckBox *>(widget)
-        && !qobject_cast<const QRadioButton *>(widget))
+    if (qobject_cast<const QAbstractButton *>(widget) && !qobject_cast<const QCheckBox *>(widget) &&
+        !qobject_cast<const QRadioButton *>(widget))
         return Kind::CommandButton;
     if (qobject_cast<const QLabel *>(widget))
         return Kind::Label;

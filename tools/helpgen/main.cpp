@@ -46,8 +46,7 @@ ValueHelp valueHelp(const QString &values)
         return {QStringLiteral("<p>Hodnota se píše jako text (délka, číslo nebo jiný zápis, jak jej vlastnost "
                                "přijímá). Každá vlastnost přijímá také <code>inherit</code>.</p>"),
                 QStringLiteral("inherit")};
-    case ValueKind::None:
-        break;
+    case ValueKind::None: break;
     }
     return {QStringLiteral("<p>Katalog pro tuto vlastnost hodnoty neuvádí. Každá vlastnost přijímá "
                            "<code>inherit</code>.</p>"),
@@ -64,8 +63,8 @@ QString page(const StyleEntry &entry, const QString &property)
                           "<h2>Hodnoty</h2>\n%4\n<h2>Příklad</h2>\n<pre>h1 {\n  %5\n}</pre>\n"
                           "<p>Podrobnosti: <a href=\"https://developer.mozilla.org/docs/Web/CSS/%6\">"
                           "MDN Web Docs: %1</a></p>\n</body>\n</html>\n")
-        .arg(escaped(property), escaped(entry.IconKey), escaped(entry.Description), help.values,
-             escaped(declaration), QString::fromLatin1(QUrl::toPercentEncoding(property)));
+        .arg(escaped(property), escaped(entry.IconKey), escaped(entry.Description), help.values, escaped(declaration),
+             QString::fromLatin1(QUrl::toPercentEncoding(property)));
 }
 
 } // namespace
