@@ -10,6 +10,8 @@
 #include "composer/Declaration.h"
 #include "composer/RuleText.h"
 #include "composer/SelectorBuilder.h"
+#include "help/OpenHelpFiles.h"
+#include "lang/TranslateForm.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
 #include "platform/MessageBox.h"
@@ -114,6 +116,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     cdDialog = std::make_unique<CommonDialog>(*m_platform.dialogs, this);
 
     createControls();
+    connectHelp();
     setDesignGeometry();
     setTabOrder();
     startUp();
@@ -325,6 +328,7 @@ void frmMainCss::startUp()
     cmdFile->hide();
     cboValue2->hide();
     configureCatalogueList(lvCss);
+    translateWindow();
     lLoadCSS1(lvCss, m_platform.appDir);
 
     TabStrip1->setCurrentIndex(0);
@@ -669,4 +673,37 @@ void frmMainCss::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+}
+
+// ---- Language file and help ----
+
+void frmMainCss::translateWindow()
+{
+    const QString fileName = QStringLiteral("lang.abc");
+    if (!fileExists(appFilePath(m_platform.appDir, fileName)))
+        return; // the built-in texts stay
+    if (auto error = TranslateForm(this, m_platform.appDir, fileName)) {
+        m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
+        m_startUpFailed = true;
+    }
+}
+
+void frmMainCss::connectHelp()
+{
+    connect(cmdHelp, &QPushButton::clicked, this, &frmMainCss::cmdHelp_Click);
+    connect(cmdHelp1, &QPushButton::clicked, this, &frmMainCss::cmdHelp1_Click);
+}
+
+void frmMainCss::cmdHelp_Click()
+{
+    const std::optional<StyleEntry> entry = currentEntry(lvCss);
+    if (!entry)
+        return;
+    OpenHelpFiles(propertyHelpCandidates(m_platform.appDir, entry->Name), lblHelp[0]->text(), lblHelp[1]->text(),
+                  m_platform, this);
+}
+
+void frmMainCss::cmdHelp1_Click()
+{
+    OpenHelpFiles(programHelpCandidates(m_platform.appDir), lblHelp[0]->text(), lblHelp[1]->text(), m_platform, this);
 }

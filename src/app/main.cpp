@@ -1,8 +1,7 @@
-#include "app/frmMainCss.h"
+#include "app/RunMainWindow.h"
 #include "platform/RealPlatform.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -10,10 +9,5 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Veskaro"));
 
     RealPlatform platform(QCoreApplication::applicationDirPath());
-    frmMainCss window(platform.services());
-    // Without a window manager "maximised" means nothing; fill the screen anyway.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.showMaximized();
-    return QApplication::exec();
+    return runMainWindow(platform.services());
 }
