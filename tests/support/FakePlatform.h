@@ -4,8 +4,11 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformServices.h"
+#include "platform/Registry.h"
+#include "platform/SystemQueries.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -63,6 +66,39 @@ public:
     bool startProgram(const QString &path) override;
 };
 
+// Fixed facts for the About window's System page.
+class FixedSystem : public SystemQueries
+{
+public:
+    OsVersionInfo versionInfo{3, 6, 1, 0, QStringLiteral("Debian GNU/Linux 12 (bookworm)")};
+    QString user = QStringLiteral("tester");
+    QString computer = QStringLiteral("testhost");
+    ScreenMetrics metrics{1280 * 15, 800 * 15, 15, 15};
+    MemoryStatus memoryStatus{536870912, 1023, quint64(5) << 30, 0};
+
+    OsVersionInfo version() override { return versionInfo; }
+    QString userName() override { return user; }
+    QString computerName() override { return computer; }
+    ScreenMetrics screen() override { return metrics; }
+    MemoryStatus memory() override { return memoryStatus; }
+};
+
+// A registry given as a table of keys and values; records what is opened and closed.
+class TableRegistry : public Registry
+{
+public:
+    QMap<QString, QMap<QString, Value>> keys; // by key name below LocalMachine
+    QList<quint32> accessMasks;
+    int openKeys = 0;
+
+    std::optional<Handle> openKey(quint32 root, const QString &keyName, quint32 accessMask) override;
+    std::optional<Value> queryValue(Handle key, const QString &valueName) override;
+    void closeKey(Handle key) override;
+
+private:
+    QStringList m_handles;
+};
+
 // A temporary application folder and recording doubles of every service.
 class FakePlatform
 {
@@ -78,6 +114,8 @@ public:
     ScriptedDialogs dialogs;
     RecordingMessages messages;
     RecordingLauncher launcher;
+    FixedSystem system;
+    TableRegistry registry;
 
 private:
     QTemporaryDir m_dir;
