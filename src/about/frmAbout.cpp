@@ -93,7 +93,7 @@ QWidget *page(QWidget *parent, const char *name)
 QLabel *caption(QWidget *parent, const QString &text, const QRectF &twips)
 {
     auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     placeTwips(label, twips);
     return label;
 }
@@ -104,7 +104,6 @@ QLabel *value(QWidget *parent, const char *name, const QRectF &twips)
     auto *label = named(new QLabel(parent), name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setColours(label, Qt::white, Qt::black);
     placeTwips(label, twips);
     return label;
@@ -221,7 +220,7 @@ void frmAbout::createAuthorPage()
     placeTwips(Image2, 4920, 480, 3975, 4365);
 
     const QString mail = QString::fromUtf8(BuildInfo::makerMail);
-    const QString site = QStringLiteral("http://") + QString::fromUtf8(BuildInfo::makerHost);
+    const QString site = QString::fromUtf8(BuildInfo::makerHost); // the link adds the scheme
     struct Row
     {
         int captionIndex;
@@ -265,11 +264,12 @@ void frmAbout::createAuthorPage()
         const int valueIndex = captionIndex == 37 ? 38 : captionIndex + 1;
         QLabel *captionLabel = makeLabel(captionIndex, captionIndex == 26 || captionIndex == 37, {240, row.top, 1335, 255});
         captionLabel->setText(QString::fromUtf8(row.text));
-        captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        captionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
         if (row.tag)
             captionLabel->setProperty("Tag", QString::fromLatin1(row.tag));
         QLabel *valueLabel = makeLabel(valueIndex, valueIndex == 23 || valueIndex == 25, {1680, row.top, row.valueWidth, 255});
         valueLabel->setText(row.value);
+        valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (valueIndex != 23 && valueIndex != 25)
             setColours(valueLabel, Qt::white, Qt::black);
     }

@@ -4,11 +4,10 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformServices.h"
-#include "platform/Registry.h"
 #include "platform/SystemQueries.h"
+#include "TableRegistry.h"
 
 #include <QList>
-#include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -81,22 +80,6 @@ public:
     QString computerName() override { return computer; }
     ScreenMetrics screen() override { return metrics; }
     MemoryStatus memory() override { return memoryStatus; }
-};
-
-// A registry given as a table of keys and values; records what is opened and closed.
-class TableRegistry : public Registry
-{
-public:
-    QMap<QString, QMap<QString, Value>> keys; // by key name below LocalMachine
-    QList<quint32> accessMasks;
-    int openKeys = 0;
-
-    std::optional<Handle> openKey(quint32 root, const QString &keyName, quint32 accessMask) override;
-    std::optional<Value> queryValue(Handle key, const QString &valueName) override;
-    void closeKey(Handle key) override;
-
-private:
-    QStringList m_handles;
 };
 
 // A temporary application folder and recording doubles of every service.
