@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "about/frmAbout.h"
 #include "app/frmMainCss.h"
+#include "lang/TranslateForm.h"
 #include "platform/PictureLabel.h"
 
 #include <QApplication>
@@ -43,6 +44,9 @@ private slots:
     void links();
     void mailSubjectTakesCaptionAtClick();
     void accessibleNames();
+    void translatedWithExample();
+    void translatedAccessLetters();
+    void brokenLanguageFile();
 };
 
 namespace {
@@ -517,6 +521,73 @@ void TestAbout::accessibleNames()
     QVERIFY(focusable >= 8); // the bar, the badge, four links, the button, the licence
     for (int i = 0; i < 5; ++i)
         QVERIFY(!element<QLabel>(*window, QStringLiteral("imgButt"), i)->accessibleName().isEmpty());
+}
+
+void TestAbout::translatedWithExample()
+{
+    FakePlatform platform;
+    QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), "0001 &Selector:\r\n0011 Preview\r\n0018 &Close\r\n"
+                                                          "0019 File\r\n0020 Style\r\n0011 Show preview\r\n"));
+    auto window = openAbout(platform);
+    QCOMPARE(translationLookups(window.get()).size(), 33);
+    QVERIFY(platform.messages.shown.isEmpty());
+
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (label->property("Tag").isValid())
+            QVERIFY2(label->text().isEmpty(), qPrintable(name + label->property("Tag").toString()));
+    }
+    auto *sysInfo = child<QPushButton>(*window, QStringLiteral("cmdSysInfo"));
+    QCOMPARE(sysInfo->text(), QString());
+    QCOMPARE(sysInfo->toolTip(), QString());
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), 0)->toolTip(), QString());
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), 1)->toolTip(), QStringLiteral("&Selector:"));
+    for (int i = 2; i < 5; ++i)
+        QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), i)->toolTip(), QString());
+
+    // Texts without identifiers stay as filled.
+    QCOMPARE(window->windowTitle(), QStringLiteral(" O programu..."));
+    QCOMPARE(text(*window, "lblVerze"), QStringLiteral(" 1.0.1"));
+    QCOMPARE(text(*window, "lblOS"), QStringLiteral(" neznámý"));
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("Label2"), 1)->text(), QStringLiteral("Veskaro"));
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("Label2"), 22)->text(), QStringLiteral(" E-mail:"));
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("Label2"), 26)->text(), QStringLiteral(" Skype:"));
+    QVERIFY(!sysInfo->accessibleName().isEmpty());
+}
+
+void TestAbout::translatedAccessLetters()
+{
+    FakePlatform platform;
+    QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), "0203 More\r\n0207 &Terms\r\n"));
+    auto window = openAbout(platform);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("lblButt"), 3)->text(), QStringLiteral("&Terms"));
+
+    auto *bar = child<QWidget>(*window, QStringLiteral("picDown"));
+    QTest::keyClick(bar, Qt::Key_S);
+    auto *button = child<QPushButton>(*window, QStringLiteral("cmdSysInfo"));
+    button->setFocus();
+    // Alt+T now reaches the bar; there T is just another key, and L still means the licence.
+    QTest::keyPress(button, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QKeyEvent releaseT(QEvent::KeyRelease, Qt::Key_T, Qt::AltModifier);
+    QApplication::sendEvent(bar, &releaseT);
+    QCOMPARE(visiblePage(*window), QStringLiteral("picProgram"));
+    typeKey(bar, Qt::Key_L);
+    QCOMPARE(visiblePage(*window), QStringLiteral("rtfLicence"));
+}
+
+void TestAbout::brokenLanguageFile()
+{
+    FakePlatform platform;
+    QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), "0204 Start\r\nabc def\r\n"));
+    auto window = openAbout(platform);
+    QCOMPARE(platform.messages.shown.size(), 1);
+    QCOMPARE(platform.messages.shown.first().icon, MessageBoxBackend::Icon::Critical);
+    QVERIFY(platform.messages.shown.first().text.contains(QStringLiteral("lang.abc")));
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("lblButt"), 0)->text(), QStringLiteral("&Program"));
+    QVERIFY(window->isVisible());
 }
 
 QTEST_MAIN(TestAbout)

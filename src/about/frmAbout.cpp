@@ -5,14 +5,12 @@
 #include "SystemInfo.h"
 #include "app/TwipGeometry.h"
 #include "buildinfo.h"
+#include "lang/TranslateForm.h"
 #include "platform/FileExistence.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureLabel.h"
 #include "platform/SystemQueries.h"
-#ifdef VESKARO_HAS_TRANSLATE_FORM
-#include "lang/TranslateForm.h"
-#endif
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -139,10 +137,9 @@ frmAbout::frmAbout(const PlatformServices &platform, const QString &exeName, QWi
     loadSystem();
     loadLicence();
     if (fileExists(appFilePath(m_platform.appDir, QStringLiteral("lang.abc")))) {
-#ifdef VESKARO_HAS_TRANSLATE_FORM
+        // A broken language file is reported; the window keeps its built-in texts.
         if (auto error = TranslateForm(this, m_platform.appDir, QStringLiteral("lang.abc")))
             m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
-#endif
     }
     setAccessibleNames(); // after the translation, so the names follow the texts shown
     picDown->setFocus();

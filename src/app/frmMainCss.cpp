@@ -6,6 +6,9 @@
 #include "about/frmAbout.h"
 #include "buildinfo.h"
 #include "catalogue/CatalogueList.h"
+#include "help/OpenHelpFiles.h"
+#include "platform/MessageBox.h"
+#include "lang/TranslateForm.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
 #include "platform/PictureLabel.h"
@@ -74,6 +77,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     cdDialog = std::make_unique<CommonDialog>(*m_platform.dialogs, this);
 
     createControls();
+    connectHelp();
     setDesignGeometry();
     setTabOrder();
     startUp();
@@ -273,6 +277,7 @@ void frmMainCss::startUp()
     cmdFile->hide();
     cboValue2->hide();
     configureCatalogueList(lvCss);
+    translateWindow();
     lLoadCSS1(lvCss, m_platform.appDir);
 
     TabStrip1->setCurrentIndex(0);
@@ -359,4 +364,37 @@ void frmMainCss::navigate(const QString &path)
         wbView->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
     else
         wbView->load(url);
+}
+
+// ---- Language file and help ----
+
+void frmMainCss::translateWindow()
+{
+    const QString fileName = QStringLiteral("lang.abc");
+    if (!fileExists(appFilePath(m_platform.appDir, fileName)))
+        return; // the built-in texts stay
+    if (auto error = TranslateForm(this, m_platform.appDir, fileName)) {
+        m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
+        m_startUpFailed = true;
+    }
+}
+
+void frmMainCss::connectHelp()
+{
+    connect(cmdHelp, &QPushButton::clicked, this, &frmMainCss::cmdHelp_Click);
+    connect(cmdHelp1, &QPushButton::clicked, this, &frmMainCss::cmdHelp1_Click);
+}
+
+void frmMainCss::cmdHelp_Click()
+{
+    const std::optional<StyleEntry> entry = currentEntry(lvCss);
+    if (!entry)
+        return;
+    OpenHelpFiles(propertyHelpCandidates(m_platform.appDir, entry->Name), lblHelp[0]->text(), lblHelp[1]->text(),
+                  m_platform, this);
+}
+
+void frmMainCss::cmdHelp1_Click()
+{
+    OpenHelpFiles(programHelpCandidates(m_platform.appDir), lblHelp[0]->text(), lblHelp[1]->text(), m_platform, this);
 }

@@ -30,6 +30,9 @@ public:
     // The preview view, created on first need (the "Styl" page starts hidden).
     QWebEngineView *webView();
 
+    // The language file could not be used at start-up; the user has been told.
+    bool startUpFailed() const { return m_startUpFailed; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -48,6 +51,13 @@ private:
 
     // Shows a file in the preview view; a reload when it is the page shown.
     void navigate(const QString &path);
+
+    // Language file and help.
+    void translateWindow();
+    void connectHelp();
+    void cmdHelp_Click();
+    void cmdHelp1_Click();
+    bool m_startUpFailed = false;
 
     PlatformServices m_platform;
     std::unique_ptr<CommonDialog> cdDialog;

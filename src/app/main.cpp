@@ -1,4 +1,4 @@
-#include "app/frmMainCss.h"
+#include "app/RunMainWindow.h"
 #include "platform/RealPlatform.h"
 
 #include <QApplication>
@@ -9,7 +9,5 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Veskaro"));
 
     RealPlatform platform(QCoreApplication::applicationDirPath());
-    frmMainCss window(platform.services());
-    window.showMaximized();
-    return QApplication::exec();
+    return runMainWindow(platform.services());
 }
