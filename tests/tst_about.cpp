@@ -54,8 +54,7 @@ namespace {
 const QString kPages[] = {QStringLiteral("picProgram"), QStringLiteral("picAutor"), QStringLiteral("picSystem"),
                           QStringLiteral("rtfLicence")};
 
-template <typename T>
-T *child(QWidget &window, const QString &name)
+template <typename T> T *child(QWidget &window, const QString &name)
 {
     T *widget = window.findChild<T *>(name);
     if (!widget)
@@ -63,8 +62,7 @@ T *child(QWidget &window, const QString &name)
     return widget;
 }
 
-template <typename T>
-T *element(QWidget &window, const QString &name, int index)
+template <typename T> T *element(QWidget &window, const QString &name, int index)
 {
     for (T *widget : window.findChildren<T *>(name)) {
         if (widget->property("Index").toInt() == index)
@@ -200,8 +198,9 @@ void TestAbout::systemPage_data()
     QTest::newRow("Linux") << OsVersionInfo{3, 6, 1, 0, "Debian GNU/Linux 12 (bookworm)"} << " neznámý"
                            << " 6.1.0 Debian GNU/Linux 12 (bookworm)";
     QTest::newRow("unlisted Windows NT leaves lblOS empty") << OsVersionInfo{2, 6, 0, 6002, "Service Pack 2"} << ""
-                                                           << " 6.0.6002 Service Pack 2";
-    QTest::newRow("Windows XP") << OsVersionInfo{2, 5, 1, 2600, ""} << " Windows XP" << " 5.1.2600 ";
+                                                            << " 6.0.6002 Service Pack 2";
+    QTest::newRow("Windows XP") << OsVersionInfo{2, 5, 1, 2600, ""} << " Windows XP"
+                                << " 5.1.2600 ";
 }
 
 void TestAbout::systemPage()
@@ -238,8 +237,8 @@ void TestAbout::startSysInfo_data()
     QTest::newRow("PATH, not checked for a file") << path << false << false << true << "/usr/bin/hardinfo" << false;
     QTest::newRow("PATH fails to start; folder not tried")
         << path << true << true << false << "/usr/bin/hardinfo" << true;
-    QTest::newRow("folder with the tool") << QList<Registry::Value>{} << true << true << true << "<app>/MSINFO32.EXE"
-                                          << false;
+    QTest::newRow("folder with the tool")
+        << QList<Registry::Value>{} << true << true << true << "<app>/MSINFO32.EXE" << false;
     QTest::newRow("folder without the tool") << QList<Registry::Value>{} << true << false << true << "" << true;
     QTest::newRow("no entries") << QList<Registry::Value>{} << false << false << true << "" << true;
     QTest::newRow("PATH of another type: empty path")
@@ -397,8 +396,8 @@ void TestAbout::keysOnBar_data()
     QTest::newRow("A") << QList<int>{Qt::Key_A} << none << "picAutor";
     QTest::newRow("S") << QList<int>{Qt::Key_S} << none << "picSystem";
     QTest::newRow("L") << QList<int>{Qt::Key_L} << none << "rtfLicence";
-    QTest::newRow("S with Shift and Ctrl") << QList<int>{Qt::Key_S} << int(Qt::ShiftModifier | Qt::ControlModifier)
-                                           << "picSystem";
+    QTest::newRow("S with Shift and Ctrl")
+        << QList<int>{Qt::Key_S} << int(Qt::ShiftModifier | Qt::ControlModifier) << "picSystem";
     QTest::newRow("P after A") << QList<int>{Qt::Key_A, Qt::Key_P} << none << "picProgram";
     QTest::newRow("another key after S") << QList<int>{Qt::Key_S, Qt::Key_F5} << none << "picProgram";
     QTest::newRow("Alt released after S") << QList<int>{Qt::Key_S, Qt::Key_Alt} << none << "picProgram";
@@ -527,7 +526,7 @@ void TestAbout::translatedWithExample()
 {
     FakePlatform platform;
     QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), "0001 &Selector:\r\n0011 Preview\r\n0018 &Close\r\n"
-                                                          "0019 File\r\n0020 Style\r\n0011 Show preview\r\n"));
+                                                           "0019 File\r\n0020 Style\r\n0011 Show preview\r\n"));
     auto window = openAbout(platform);
     QCOMPARE(translationLookups(window.get()).size(), 33);
     QVERIFY(platform.messages.shown.isEmpty());

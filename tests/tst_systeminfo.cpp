@@ -85,8 +85,8 @@ void TestSystemInfo::osVersion_data()
 
     QTest::newRow("service pack") << OsVersionInfo{2, 5, 1, 777, "Service Pack 1"} << " 5.1.777 Service Pack 1";
     QTest::newRow("no service pack") << OsVersionInfo{2, 5, 1, 777, ""} << " 5.1.777 ";
-    QTest::newRow("text ends at its NUL") << OsVersionInfo{2, 5, 0, 2195, QString::fromLatin1("SP4\0old", 7)}
-                                          << " 5.0.2195 SP4";
+    QTest::newRow("text ends at its NUL")
+        << OsVersionInfo{2, 5, 0, 2195, QString::fromLatin1("SP4\0old", 7)} << " 5.0.2195 SP4";
     QTest::newRow("Linux, large build") << OsVersionInfo{3, 6, 1, 4294967295u, "Debian GNU/Linux 12 (bookworm)"}
                                         << " 6.1.4294967295 Debian GNU/Linux 12 (bookworm)";
 }
@@ -170,10 +170,9 @@ void TestSystemInfo::getKeyValue_data()
     QTest::newRow("string with its NUL") << true << true << 1u << QByteArray("/usr/bin/hardinfo") + nul << read
                                          << "/usr/bin/hardinfo";
     QTest::newRow("string without NUL") << true << true << 1u << QByteArray("C:\\Tools") << read << "C:\\Tools";
-    QTest::newRow("only the last NUL cut") << true << true << 1u << QByteArray("ab") + nul + nul << read
-                                           << QString::fromLatin1("ab\0", 3);
-    QTest::newRow("32-bit 5, 0, 1, 0") << true << true << 4u << QByteArray("\x05\x00\x01\x00", 4) << read
-                                       << "&h010005";
+    QTest::newRow("only the last NUL cut")
+        << true << true << 1u << QByteArray("ab") + nul + nul << read << QString::fromLatin1("ab\0", 3);
+    QTest::newRow("32-bit 5, 0, 1, 0") << true << true << 4u << QByteArray("\x05\x00\x01\x00", 4) << read << "&h010005";
     QTest::newRow("32-bit, all bytes") << true << true << 4u << QByteArray("\x78\x56\x34\x12", 4) << read
                                        << "&h12345678";
     QTest::newRow("other type keeps KeyVal") << true << true << 3u << QByteArray("\x01\x02", 2) << read << "before";
@@ -295,17 +294,17 @@ void TestSystemInfo::rtf_data()
     QTest::newRow("tables left out") << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
                                                    "{\\colortbl ;\\red0\\green0\\blue255;}\\f0\\fs20 Text\\par}")
                                      << "Text\n";
-    QTest::newRow("formatting words vanish") << QByteArray("{\\rtf1 {\\b bold} and \\i italic\\i0 .}")
-                                             << "bold and italic.";
+    QTest::newRow("formatting words vanish")
+        << QByteArray("{\\rtf1 {\\b bold} and \\i italic\\i0 .}") << "bold and italic.";
     QTest::newRow("delimiting blank eaten, others kept") << QByteArray("{\\rtf1 a\\tab  b\\line c}") << "a\t b\nc";
     QTest::newRow("line breaks in the source ignored") << QByteArray("{\\rtf1 one\r\ntwo}") << "onetwo";
     QTest::newRow("escaped symbols") << QByteArray("{\\rtf1 \\{x\\} \\\\ a\\~b c\\-d}")
                                      << QString::fromUtf8("{x} \\ a\u00a0b cd");
     QTest::newRow("hex in windows-1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 P\\'f8\\'edli\\'9a}")
                                          << QString::fromUtf8("Příliš");
-    QTest::newRow("hex in windows-1252 by default") << QByteArray("{\\rtf1\\ansi caf\\'e9}") << QString::fromUtf8("café");
-    QTest::newRow("unicode with fallback") << QByteArray("{\\rtf1 \\u269?\\u-3913?x}")
-                                           << QString::fromUtf8("č\uf0b7x");
+    QTest::newRow("hex in windows-1252 by default")
+        << QByteArray("{\\rtf1\\ansi caf\\'e9}") << QString::fromUtf8("café");
+    QTest::newRow("unicode with fallback") << QByteArray("{\\rtf1 \\u269?\\u-3913?x}") << QString::fromUtf8("č\uf0b7x");
     QTest::newRow("unicode, uc2 fallback") << QByteArray("{\\rtf1\\uc2 \\u382\\'9ez!}") << QString::fromUtf8("ž!");
     QTest::newRow("starred destination") << QByteArray("{\\rtf1 a{\\*\\generator Writer;}b}") << "ab";
     QTest::newRow("info and pictures") << QByteArray("{\\rtf1{\\info{\\title T}}{\\pict\\pngblip 89504e47}x}") << "x";

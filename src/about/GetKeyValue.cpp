@@ -49,8 +49,7 @@ KeyValueResult GetKeyValue(Registry &registry, quint32 keyRoot, const QString &k
         keyVal = digits;
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return KeyValueResult::Read;
 }
@@ -58,17 +57,18 @@ KeyValueResult GetKeyValue(Registry &registry, quint32 keyRoot, const QString &k
 std::optional<QString> sysInfoProgram(Registry &registry, const std::function<bool(const QString &)> &fileExists)
 {
     QString keyVal;
-    KeyValueResult result = GetKeyValue(registry, Registry::LocalMachine,
-                                        QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                                        QStringLiteral("PATH"), keyVal);
+    KeyValueResult result =
+        GetKeyValue(registry, Registry::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                    QStringLiteral("PATH"), keyVal);
     if (result == KeyValueResult::Error)
         return std::nullopt;
     QString path;
     if (result == KeyValueResult::Read) {
         path = keyVal;
     } else {
-        result = GetKeyValue(registry, Registry::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
-                             QStringLiteral("MSINFO"), keyVal);
+        result =
+            GetKeyValue(registry, Registry::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                        QStringLiteral("MSINFO"), keyVal);
         if (result != KeyValueResult::Read)
             return std::nullopt;
         const QString candidate = appFilePath(keyVal, QStringLiteral("MSINFO32.EXE"));

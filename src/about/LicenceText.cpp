@@ -12,11 +12,38 @@ namespace {
 bool isSkippedDestination(const QByteArray &word)
 {
     static const char *const skipped[] = {
-        "fonttbl",   "colortbl",   "stylesheet", "info",      "pict",      "object",     "header",
-        "headerl",   "headerr",    "headerf",    "footer",    "footerl",   "footerr",    "footerf",
-        "footnote",  "listtable",  "listoverridetable",       "revtbl",    "rsidtbl",    "generator",
-        "fldinst",   "themedata",  "colorschememapping",      "latentstyles", "datastore", "xmlnstbl",
-        "filetbl",   "nonshppict", "pgdsctbl",   "bkmkstart", "bkmkend",   "mmathPr",
+        "fonttbl",
+        "colortbl",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "listtable",
+        "listoverridetable",
+        "revtbl",
+        "rsidtbl",
+        "generator",
+        "fldinst",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "xmlnstbl",
+        "filetbl",
+        "nonshppict",
+        "pgdsctbl",
+        "bkmkstart",
+        "bkmkend",
+        "mmathPr",
     };
     for (const char *name : skipped) {
         if (word == name)
@@ -36,8 +63,7 @@ class RtfReader
 public:
     explicit RtfReader(const QByteArray &rtf)
         : m_rtf(rtf)
-    {
-    }
+    {}
 
     QString read()
     {
@@ -95,19 +121,11 @@ public:
                 switch (next) {
                 case '\\':
                 case '{':
-                case '}':
-                    m_bytes.append(next);
-                    break;
-                case '~':
-                    appendText(QChar(0x00A0));
-                    break;
-                case '_':
-                    appendText(QChar(0x2011));
-                    break;
+                case '}': m_bytes.append(next); break;
+                case '~': appendText(QChar(0x00A0)); break;
+                case '_': appendText(QChar(0x2011)); break;
                 case '\r':
-                case '\n':
-                    appendText(QStringLiteral("\n"));
-                    break;
+                case '\n': appendText(QStringLiteral("\n")); break;
                 default: // "\-" (optional hyphen) and unknown symbols show nothing
                     break;
                 }

@@ -12,8 +12,7 @@ QString versionText(int major, int minor, int revision)
 std::optional<QString> osNameText(quint32 platformId, quint32 major, quint32 minor)
 {
     switch (platformId) {
-    case 0:
-        return QStringLiteral("Operační Systém: Windows 3.1");
+    case 0: return QStringLiteral("Operační Systém: Windows 3.1");
     case 1:
         if (major == 4 && minor == 0)
             return QStringLiteral(" Windows 95");
@@ -34,16 +33,15 @@ std::optional<QString> osNameText(quint32 platformId, quint32 major, quint32 min
         if (major == 5 && minor == 2)
             return QStringLiteral(" Windows 2003");
         return std::nullopt;
-    default:
-        return QStringLiteral(" neznámý");
+    default: return QStringLiteral(" neznámý");
     }
 }
 
 QString osVersionText(const OsVersionInfo &version)
 {
     const qsizetype end = version.servicePack.indexOf(QChar(u'\0'));
-    return QStringLiteral(" %1.%2.%3 ").arg(version.major).arg(version.minor).arg(version.build)
-           + (end < 0 ? version.servicePack : version.servicePack.left(end));
+    return QStringLiteral(" %1.%2.%3 ").arg(version.major).arg(version.minor).arg(version.build) +
+           (end < 0 ? version.servicePack : version.servicePack.left(end));
 }
 
 QString memoryText(quint64 bytes, const QLocale &locale)

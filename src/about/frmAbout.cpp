@@ -50,8 +50,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override { event->accept(); }
 };
 
-template <typename W>
-W *named(W *widget, const char *name)
+template <typename W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -193,8 +192,11 @@ void frmAbout::createProgramPage()
         const char *text;
         double top;
     };
-    const Row rows[] = {{0, "0181", " Verze:", 240},    {2, "0182", " Společnost:", 600}, {4, "0183", " Název EXE:", 960},
-                        {3, "0184", " Cesta:", 1320},   {5, "0185", " Popis:", 2280}};
+    const Row rows[] = {{0, "0181", " Verze:", 240},
+                        {2, "0182", " Společnost:", 600},
+                        {4, "0183", " Název EXE:", 960},
+                        {3, "0184", " Cesta:", 1320},
+                        {5, "0185", " Popis:", 2280}};
     for (const Row &row : rows) {
         QLabel *label = named(caption(picProgram, QString::fromUtf8(row.text), {240, row.top, 1455, 255}), "Label2");
         label->setProperty("Index", row.index);
@@ -259,12 +261,14 @@ void frmAbout::createAuthorPage()
     for (const Row &row : rows) {
         const int captionIndex = row.captionIndex;
         const int valueIndex = captionIndex == 37 ? 38 : captionIndex + 1;
-        QLabel *captionLabel = makeLabel(captionIndex, captionIndex == 26 || captionIndex == 37, {240, row.top, 1335, 255});
+        QLabel *captionLabel =
+            makeLabel(captionIndex, captionIndex == 26 || captionIndex == 37, {240, row.top, 1335, 255});
         captionLabel->setText(QString::fromUtf8(row.text));
         captionLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
         if (row.tag)
             captionLabel->setProperty("Tag", QString::fromLatin1(row.tag));
-        QLabel *valueLabel = makeLabel(valueIndex, valueIndex == 23 || valueIndex == 25, {1680, row.top, row.valueWidth, 255});
+        QLabel *valueLabel =
+            makeLabel(valueIndex, valueIndex == 23 || valueIndex == 25, {1680, row.top, row.valueWidth, 255});
         valueLabel->setText(row.value);
         valueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (valueIndex != 23 && valueIndex != 25)
@@ -366,7 +370,8 @@ void frmAbout::createBottomBar()
 
 void frmAbout::setTabOrder()
 {
-    const QList<QWidget *> order = {picDown, Image3, Label2[23], Label2[25], Label2[26], Label2[37], cmdSysInfo, rtfLicence};
+    const QList<QWidget *> order = {picDown,    Image3,     Label2[23], Label2[25],
+                                    Label2[26], Label2[37], cmdSysInfo, rtfLicence};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
 }
@@ -453,21 +458,11 @@ void frmAbout::butt_Click(int index)
 {
     hidePages();
     switch (index) {
-    case 0:
-        picProgram->show();
-        break;
-    case 1:
-        picAutor->show();
-        break;
-    case 2:
-        picSystem->show();
-        break;
-    case 3:
-        rtfLicence->show();
-        break;
-    default:
-        close();
-        return;
+    case 0: picProgram->show(); break;
+    case 1: picAutor->show(); break;
+    case 2: picSystem->show(); break;
+    case 3: rtfLicence->show(); break;
+    default: close(); return;
     }
     imgButt[index]->setPixmap(m_faceNormal);
 }
@@ -481,21 +476,11 @@ void frmAbout::picDown_KeyUp(int key)
 {
     hidePages();
     switch (key) {
-    case Qt::Key_A:
-        picAutor->show();
-        break;
-    case Qt::Key_S:
-        picSystem->show();
-        break;
-    case Qt::Key_L:
-        rtfLicence->show();
-        break;
-    case Qt::Key_Z:
-        close();
-        break;
-    default:
-        picProgram->show();
-        break;
+    case Qt::Key_A: picAutor->show(); break;
+    case Qt::Key_S: picSystem->show(); break;
+    case Qt::Key_L: rtfLicence->show(); break;
+    case Qt::Key_Z: close(); break;
+    default: picProgram->show(); break;
     }
 }
 
@@ -521,17 +506,14 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 {
     // Neither Esc nor Enter closes the window; Enter clicks a focused button.
     switch (event->key()) {
-    case Qt::Key_Escape:
-        event->accept();
-        return;
+    case Qt::Key_Escape: event->accept(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
             button->click();
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
+    default: QDialog::keyPressEvent(event);
     }
 }
 
@@ -547,17 +529,10 @@ void frmAbout::Label2_Click(int index)
         url.setQuery(query);
         break;
     }
-    case 25:
-        openMakerSite();
-        return;
-    case 26:
-        url = QUrl(kSkypeSite);
-        break;
-    case 37:
-        url = QUrl(kIcqSite);
-        break;
-    default:
-        return;
+    case 25: openMakerSite(); return;
+    case 26: url = QUrl(kSkypeSite); break;
+    case 37: url = QUrl(kIcqSite); break;
+    default: return;
     }
     m_platform.launcher->openUrl(url);
 }

@@ -10,8 +10,7 @@ constexpr Registry::Handle kToolKey = 1;
 
 LinuxRegistry::LinuxRegistry(QStringList searchPath)
     : m_searchPath(std::move(searchPath))
-{
-}
+{}
 
 QStringList LinuxRegistry::candidatePrograms()
 {
@@ -39,5 +38,4 @@ std::optional<Registry::Value> LinuxRegistry::queryValue(Handle key, const QStri
 }
 
 void LinuxRegistry::closeKey(Handle)
-{
-}
+{}

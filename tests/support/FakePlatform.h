@@ -1,11 +1,11 @@
 #pragma once
 
+#include "TableRegistry.h"
 #include "platform/DialogBackend.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformServices.h"
 #include "platform/SystemQueries.h"
-#include "TableRegistry.h"
 
 #include <QList>
 #include <QStringList>
