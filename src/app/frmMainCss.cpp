@@ -3,6 +3,7 @@
 #include "MainLayout.h"
 #include "SelectorElements.h"
 #include "TwipGeometry.h"
+#include "about/frmAbout.h"
 #include "buildinfo.h"
 #include "catalogue/CatalogueList.h"
 #include "catalogue/ColorToHex.h"
@@ -163,6 +164,11 @@ void frmMainCss::createControls()
     imgLogo->setCursor(Qt::PointingHandCursor);
     imgLogo->setFocusPolicy(Qt::StrongFocus);
     imgLogo->setProperty("Kind", QStringLiteral("Image"));
+    // About window: built afresh at each click, modal over this window.
+    connect(imgLogo, &PictureLabel::clicked, this, [this] {
+        frmAbout about(m_platform, frmAbout::programFileName(), this);
+        about.exec();
+    });
     cmdHelp1 = named(new QPushButton(QStringLiteral("Nápo&věda"), this), "cmdHelp1");
     cmdHelp1->setProperty("Tag", QStringLiteral("0017"));
     cmdHelp1->setProperty("HelpContextID", 0);

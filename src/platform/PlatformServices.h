@@ -5,6 +5,8 @@
 class DialogBackend;
 class Launcher;
 class MessageBoxBackend;
+class Registry;
+class SystemQueries;
 
 // What the windows need from the platform, handed to them at construction.
 // Nothing here is owned: main() or a test keeps the objects alive.
@@ -14,4 +16,6 @@ struct PlatformServices
     DialogBackend *dialogs = nullptr;
     MessageBoxBackend *messages = nullptr;
     Launcher *launcher = nullptr;
+    SystemQueries *system = nullptr; // the About window's System page
+    Registry *registry = nullptr;    // where the system-information tool is found
 };

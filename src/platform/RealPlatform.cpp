@@ -6,4 +6,6 @@ RealPlatform::RealPlatform(const QString &appDir)
     m_services.dialogs = &m_dialogs;
     m_services.messages = &m_messages;
     m_services.launcher = &m_launcher;
+    m_services.system = &m_system;
+    m_services.registry = &m_registry;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "DesktopLauncher.h"
+#include "LinuxRegistry.h"
+#include "LinuxSystemQueries.h"
 #include "PlatformServices.h"
 #include "QtDialogBackend.h"
 #include "QtMessageBox.h"
@@ -16,5 +18,7 @@ private:
     QtDialogBackend m_dialogs;
     QtMessageBox m_messages;
     DesktopLauncher m_launcher;
+    LinuxSystemQueries m_system;
+    LinuxRegistry m_registry;
     PlatformServices m_services;
 };

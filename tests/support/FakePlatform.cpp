@@ -71,5 +71,7 @@ PlatformServices FakePlatform::services()
     s.dialogs = &dialogs;
     s.messages = &messages;
     s.launcher = &launcher;
+    s.system = &system;
+    s.registry = &registry;
     return s;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TableRegistry.h"
 #include "platform/DialogBackend.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PlatformServices.h"
+#include "platform/SystemQueries.h"
 
 #include <QList>
 #include <QStringList>
@@ -63,6 +65,23 @@ public:
     bool startProgram(const QString &path) override;
 };
 
+// Fixed facts for the About window's System page.
+class FixedSystem : public SystemQueries
+{
+public:
+    OsVersionInfo versionInfo{3, 6, 1, 0, QStringLiteral("Debian GNU/Linux 12 (bookworm)")};
+    QString user = QStringLiteral("tester");
+    QString computer = QStringLiteral("testhost");
+    ScreenMetrics metrics{1280 * 15, 800 * 15, 15, 15};
+    MemoryStatus memoryStatus{536870912, 1023, quint64(5) << 30, 0};
+
+    OsVersionInfo version() override { return versionInfo; }
+    QString userName() override { return user; }
+    QString computerName() override { return computer; }
+    ScreenMetrics screen() override { return metrics; }
+    MemoryStatus memory() override { return memoryStatus; }
+};
+
 // A temporary application folder and recording doubles of every service.
 class FakePlatform
 {
@@ -78,6 +97,8 @@ public:
     ScriptedDialogs dialogs;
     RecordingMessages messages;
     RecordingLauncher launcher;
+    FixedSystem system;
+    TableRegistry registry;
 
 private:
     QTemporaryDir m_dir;
