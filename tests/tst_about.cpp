@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "about/frmAbout.h"
 #include "app/frmMainCss.h"
@@ -53,23 +54,6 @@ namespace {
 
 const QString kPages[] = {QStringLiteral("picProgram"), QStringLiteral("picAutor"), QStringLiteral("picSystem"),
                           QStringLiteral("rtfLicence")};
-
-template <typename T> T *child(QWidget &window, const QString &name)
-{
-    T *widget = window.findChild<T *>(name);
-    if (!widget)
-        qFatal("no control %s", qPrintable(name));
-    return widget;
-}
-
-template <typename T> T *element(QWidget &window, const QString &name, int index)
-{
-    for (T *widget : window.findChildren<T *>(name)) {
-        if (widget->property("Index").toInt() == index)
-            return widget;
-    }
-    qFatal("no %s(%d)", qPrintable(name), index);
-}
 
 // The one page shown, "several" or "none" otherwise.
 QString visiblePage(QWidget &window)

@@ -30,15 +30,6 @@ private slots:
 
 namespace {
 
-QLabel *arrayLabel(QWidget &window, const char *name, int index)
-{
-    for (QLabel *label : window.findChildren<QLabel *>(QString::fromLatin1(name))) {
-        if (label->property("Index").toInt() == index)
-            return label;
-    }
-    qFatal("no %s(%d)", name, index);
-}
-
 } // namespace
 
 void TestMainWindow::startUpStateWithoutLanguageFile()
@@ -51,7 +42,7 @@ void TestMainWindow::startUpStateWithoutLanguageFile()
     QCOMPARE(window.windowTitle(), QStringLiteral("Veskaro"));
     const QStringList labels = {"&Vybrané styly:", "&Selektor:", "Hodnota stylu:", "&Třída:", "&Pseudo-Třída:"};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(arrayLabel(window, "lblLab", i)->text(), labels.at(i));
+        QCOMPARE(element<QLabel>(window, "lblLab", i)->text(), labels.at(i));
     QCOMPARE(child<QPushButton>(window, "cmdHelp1")->text(), QStringLiteral("Nápo&věda"));
     QCOMPARE(child<QPushButton>(window, "cmdCancel")->text(), QStringLiteral("&Zavřít"));
     const QList<QPair<const char *, QString>> toolTips = {
@@ -67,9 +58,9 @@ void TestMainWindow::startUpStateWithoutLanguageFile()
             QCOMPARE(child<QPushButton>(window, name)->accessibleName(), tip);
     }
     QCOMPARE(child<QCheckBox>(window, "chkImportant")->toolTip(), QStringLiteral("Nejvyšší důležitost "));
-    QCOMPARE(arrayLabel(window, "lblHelp", 0)->text(),
+    QCOMPARE(element<QLabel>(window, "lblHelp", 0)->text(),
              QStringLiteral("Bohužel soubor s nápovědou je na jiném místě nebo nebyl nainstalován!"));
-    QVERIFY(!arrayLabel(window, "lblHelp", 1)->isVisible());
+    QVERIFY(!element<QLabel>(window, "lblHelp", 1)->isVisible());
 
     auto *tabs = child<QTabBar>(window, "TabStrip1");
     QCOMPARE(tabs->count(), 2);

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMainCss.h"
 #include "lang/TranslateForm.h"
@@ -26,23 +27,6 @@ private slots:
 };
 
 namespace {
-
-template <typename T> T *child(QWidget &window, const char *name)
-{
-    T *widget = window.findChild<T *>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
-
-QLabel *lblLab(QWidget &window, int index)
-{
-    for (QLabel *label : window.findChildren<QLabel *>(QStringLiteral("lblLab"))) {
-        if (label->property("Index").toInt() == index)
-            return label;
-    }
-    qFatal("no lblLab(%d)", index);
-}
 
 QString describe(const TextLookup &lookup)
 {
@@ -84,9 +68,9 @@ void TestTranslate::mainWindowExample()
     expected.sort();
     QCOMPARE(lookups, expected);
 
-    QCOMPARE(lblLab(window, 1)->text(), QStringLiteral("&Selector:"));
+    QCOMPARE(element<QLabel>(window, "lblLab", 1)->text(), QStringLiteral("&Selector:"));
     for (int i : {0, 2, 3, 4})
-        QCOMPARE(lblLab(window, i)->text(), QString());
+        QCOMPARE(element<QLabel>(window, "lblLab", i)->text(), QString());
     QCOMPARE(child<QPushButton>(window, "cmdCancel")->text(), QStringLiteral("&Close"));
     QCOMPARE(child<QPushButton>(window, "cmdHelp1")->text(), QString());
     auto *tabs = child<QTabBar>(window, "TabStrip1");
@@ -272,7 +256,7 @@ void TestTranslate::startUpFailureInWindow()
     QVERIFY2(message.text.contains(platform.appDir() + QStringLiteral("/lang.abc")) &&
                  message.text.contains(QStringLiteral("Line 2:")),
              qPrintable(message.text));
-    QCOMPARE(lblLab(window, 1)->text(), QStringLiteral("&Selektor:")); // nothing half translated
+    QCOMPARE(element<QLabel>(window, "lblLab", 1)->text(), QStringLiteral("&Selektor:")); // nothing half translated
 }
 
 void TestTranslate::startUpFailureEndsProgram()
