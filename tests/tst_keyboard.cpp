@@ -64,7 +64,7 @@ QString focusName()
 // window is active again a moment later.
 void waitForFocus()
 {
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
 }
 
 // A key typed where the focus is, as a user types it.
