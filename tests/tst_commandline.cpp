@@ -45,6 +45,13 @@ void TestCommandLine::parse_data()
     QTest::newRow("-v") << QStringList{"veskaro", "-v"} << int(Action::PrintVersion) << none << 0
                         << QStringList{"veskaro 1."};
 
+    // The check keeps the names as written: its report lines start with them.
+    QTest::newRow("--check") << QStringList{"veskaro", "--check", "a.css", "/t/b.css"} << int(Action::Check)
+                             << QStringList{"a.css", "/t/b.css"} << 0 << none;
+    QTest::newRow("--check after a file")
+        << QStringList{"veskaro", "a.css", "--check"} << int(Action::Check) << QStringList{"a.css"} << 0 << none;
+    QTest::newRow("--check alone") << QStringList{"veskaro", "--check"} << int(Action::Check) << none << 0 << none;
+
     QTest::newRow("unknown long option") << QStringList{"veskaro", "--bogus", "a.css"} << int(Action::Fail) << none << 2
                                          << QStringList{"veskaro: Unknown option 'bogus'.", "Try 'veskaro --help'"};
     QTest::newRow("unknown short option")
@@ -70,7 +77,7 @@ void TestCommandLine::parse()
     QCOMPARE(command.exitStatus, exitStatus);
     for (const QString &part : outputHas)
         QVERIFY2(command.output.contains(part), qPrintable(command.output));
-    if (action == int(Action::OpenWindow))
+    if (action == int(Action::OpenWindow) || action == int(Action::Check))
         QCOMPARE(command.output, QString());
 }
 

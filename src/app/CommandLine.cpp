@@ -36,8 +36,14 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
                                   QStringLiteral("Print this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the version and exit."));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Check the declarations of each file against the CSS grammar, print one line per invalid "
+                       "declaration (FILE:LINE:COLUMN: PROPERTY: REASON) and exit: 0 all valid, 1 some invalid, "
+                       "2 a file unreadable. Opens no window."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(check);
     parser.addPositionalArgument(
         QStringLiteral("file"),
         QStringLiteral("A style sheet to open, as Open does; a name that does not exist yet starts a new sheet to be "
@@ -65,6 +71,11 @@ CommandLine parseCommandLine(const QStringList &arguments, const QString &curren
                             .arg(BuildInfo::versionMajor)
                             .arg(BuildInfo::versionMinor)
                             .arg(BuildInfo::versionPatch);
+        return result;
+    }
+    if (parser.isSet(check)) {
+        result.action = CommandLine::Action::Check;
+        result.files = parser.positionalArguments(); // reported as the user wrote them
         return result;
     }
     const QDir base(currentDir);

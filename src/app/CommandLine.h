@@ -8,12 +8,13 @@ struct CommandLine
 {
     enum class Action {
         OpenWindow,   // start the window, opening files[0] if given
+        Check,        // check the declarations of files (as given) without a window
         PrintVersion, // print output on standard output and end with exitStatus
         PrintHelp,    // likewise
         Fail,         // print output on standard error and end with exitStatus
     };
     Action action = Action::OpenWindow;
-    QStringList files;  // the style sheets named, made absolute, in their order
+    QStringList files;  // the style sheets named, in their order; made absolute for the window
     QString output;     // the text to print when the program ends at once
     int exitStatus = 0; // the status it ends with then
 };

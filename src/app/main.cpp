@@ -1,11 +1,14 @@
 #include "app/CommandLine.h"
 #include "app/RunMainWindow.h"
+#include "grammar/CheckFiles.h"
 #include "platform/AppFolders.h"
+#include "platform/FileExistence.h"
 #include "platform/RealPlatform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QTextStream>
 
 #include <cstdio>
 
@@ -13,6 +16,17 @@ namespace {
 void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// "--check FILE...": no window, so no display is needed.
+int runCheck(char *argv[], const QStringList &files)
+{
+    int qtArgc = 1;
+    QCoreApplication core(qtArgc, argv);
+    const AppFolders folders = findAppFolders(QCoreApplication::applicationDirPath());
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return runCheckMode(files, appFilePath(folders.data, QStringLiteral("css_grammar.txt")), out, err);
 }
 } // namespace
 
@@ -27,6 +41,7 @@ int main(int argc, char *argv[])
     case CommandLine::Action::PrintHelp:
     case CommandLine::Action::PrintVersion: print(stdout, command.output); return command.exitStatus;
     case CommandLine::Action::Fail: print(stderr, command.output); return command.exitStatus;
+    case CommandLine::Action::Check: return runCheck(argv, command.files);
     case CommandLine::Action::OpenWindow: break;
     }
 
