@@ -1,12 +1,16 @@
 #include "RunMainWindow.h"
 
 #include "frmMainCss.h"
+#include "lang/InterfaceLanguage.h"
+#include "lang/QtTranslations.h"
+#include "platform/LangFileFolder.h"
 
 #include <QApplication>
 #include <QScreen>
 
 int runMainWindow(const PlatformServices &platform, const QString &sheetPath)
 {
+    const QtTranslations qtTexts(interfaceLanguage(langFileFolder(platform.configDir, platform.appDir)));
     frmMainCss window(platform);
     if (window.startUpFailed())
         return 1;

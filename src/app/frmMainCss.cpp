@@ -16,6 +16,7 @@
 #include "composer/RuleText.h"
 #include "composer/SelectorBuilder.h"
 #include "help/OpenHelpFiles.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/TranslateForm.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
@@ -734,7 +735,9 @@ void frmMainCss::translateWindow()
     if (folder.isEmpty())
         return; // the built-in texts stay
     if (auto error = TranslateForm(this, folder, QStringLiteral("lang.abc"))) {
-        m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
+        // In the language the file names, when its line for that can be read.
+        m_platform.messages->inform(this, error->title(), error->text(interfaceLanguage(folder)),
+                                    MessageBoxBackend::Icon::Critical);
         m_startUpFailed = true;
     }
 }
