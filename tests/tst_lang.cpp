@@ -1,3 +1,5 @@
+#include "lang/AccessKeys.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/LangFile.h"
 #include "platform/DataText.h"
 
@@ -22,6 +24,10 @@ private slots:
     void fileErrors();
     void conversions_data();
     void conversions();
+    void languageNamed_data();
+    void languageNamed();
+    void accessMarks_data();
+    void accessMarks();
     void shippedLanguageFiles_data();
     void shippedLanguageFiles();
 };
@@ -294,6 +300,55 @@ void TestLang::shippedLanguageFiles()
         QVERIFY2(!text.isEmpty() && text != QStringLiteral("??????"), qPrintable(QString::number(id)));
     }
     QCOMPARE(file.text(0), QString()); // an entry would give every unset tooltip a text
+}
+
+void TestLang::languageNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("no line: Czech") << QByteArray("0001 &Selector:\r\n") << "cs";
+    QTest::newRow("English") << QByteArray("0900 en\r\n0001 &Selector:\r\n") << "en";
+    QTest::newRow("region, blanks around") << QByteArray("0001 x\r\n900  pt_BR \r\n") << "pt_BR";
+    QTest::newRow("last line counts") << QByteArray("0900 de\r\n0900 en\r\n") << "en";
+    QTest::newRow("found despite a broken line") << QByteArray("abc\r\n0900 en\r\n") << "en";
+    QTest::newRow("not a code") << QByteArray("0900 ../../etc\r\n") << "cs";
+    QTest::newRow("empty") << QByteArray("0900 \r\n") << "cs";
+    QTest::newRow("UTF-8") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                         "0900 sk\r\n")
+                           << "sk";
+}
+
+void TestLang::languageNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    QCOMPARE(languageNamedIn(bytes), language);
+}
+
+void TestLang::accessMarks_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("letter");
+
+    QTest::newRow("first letter") << "&Zavřít" << "Zavřít" << "Z";
+    QTest::newRow("inside, lower case") << "Cl&ose" << "Close" << "O";
+    QTest::newRow("non-ASCII letter") << "&Třída:" << "Třída:" << "T";
+    QTest::newRow("doubled is a plain &") << "A && B" << "A & B" << "";
+    QTest::newRow("doubled, then a mark") << "R&&&D" << "R&D" << "D";
+    QTest::newRow("lone at the end") << "Save&" << "Save&" << "";
+    QTest::newRow("none") << "Hodnota stylu:" << "Hodnota stylu:" << "";
+}
+
+void TestLang::accessMarks()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, plain);
+    QFETCH(QString, letter);
+    QCOMPARE(withoutAccessMarks(caption), plain);
+    const QChar found = accessLetter(caption);
+    QCOMPARE(found.isNull() ? QString() : QString(found), letter);
 }
 
 QTEST_APPLESS_MAIN(TestLang)

@@ -178,7 +178,8 @@ void frmMainCss::createControls()
         frmAbout about(m_platform, frmAbout::programFileName(), this);
         about.exec();
     });
-    cmdHelp1 = named(new QPushButton(QStringLiteral("Nápo&věda"), this), "cmdHelp1");
+    // Not "Nápo&věda": Alt+V belongs to "&Vybrané styly:".
+    cmdHelp1 = named(new QPushButton(QStringLiteral("&Nápověda"), this), "cmdHelp1");
     cmdHelp1->setProperty("Tag", QStringLiteral("0017"));
     cmdHelp1->setProperty("HelpContextID", 0);
     cmdCancel = named(new QPushButton(QStringLiteral("&Zavřít"), this), "cmdCancel");

@@ -57,8 +57,8 @@ QString LangError::text(const QString &language) const
     if (notFound())
         return QStringLiteral("File Not Found.\r\nMust Have at least one Language File!");
     const bool cs = czech(language);
-    QString message = (cs ? QStringLiteral("Jazykový soubor: ") : QStringLiteral("Language file: ")) + file +
-                      QStringLiteral("\r\n");
+    QString message =
+        (cs ? QStringLiteral("Jazykový soubor: ") : QStringLiteral("Language file: ")) + file + QStringLiteral("\r\n");
     if (line > 0)
         message += (cs ? QStringLiteral("Řádek %1: ") : QStringLiteral("Line %1: ")).arg(line);
     return message + reason(language);

@@ -16,8 +16,8 @@ struct LangError
         NotANumber,    // detail: the identifier field
     };
 
-    QString file;  // full path of the language file
-    int line = 0;  // 1-based line of the malformed entry; 0 when the file itself failed
+    QString file; // full path of the language file
+    int line = 0; // 1-based line of the malformed entry; 0 when the file itself failed
     Fault fault = Fault::NotFound;
     QString detail;
 
