@@ -1,5 +1,6 @@
 #include "grammar/CheckFiles.h"
 #include "grammar/CssTokenizer.h"
+#include "grammar/DeclarationChecker.h"
 #include "grammar/ExampleValues.h"
 #include "grammar/Grammar.h"
 #include "grammar/SyntaxKeywords.h"
@@ -376,6 +377,29 @@ private slots:
         const QStringList border = allowedKeywords(m_grammar, QStringLiteral("border"));
         for (const char *k : {"thin", "solid", "red", "currentColor"})
             QVERIFY2(border.contains(QLatin1String(k)), k);
+    }
+
+    void declarationMarks()
+    {
+        DeclarationChecker checker(std::make_shared<const Grammar>(m_grammar));
+        const QString list = QStringLiteral("color: redd;\nmargin: 0;\ncolour: red;\nwidth: ;\n");
+        const auto marks = checker.marks(list, DeclarationChecker::Text::Declarations);
+        QCOMPARE(marks.size(), size_t(3));
+        QCOMPARE(list.mid(marks[0].start, marks[0].end - marks[0].start), QStringLiteral("redd"));
+        QCOMPARE(marks[0].reason, QStringLiteral("očekáváno <color>, nalezeno „redd“"));
+        QCOMPARE(list.mid(marks[1].start, marks[1].end - marks[1].start), QStringLiteral("colour"));
+        QCOMPARE(list.mid(marks[2].start, marks[2].end - marks[2].start), QStringLiteral("width"));
+        QCOMPARE(checker.checksDone(), 4);
+
+        // An edit elsewhere checks only the declaration that changed.
+        const QString edited = QStringLiteral("color: redd;\nmargin: 0 auto;\ncolour: red;\nwidth: ;\n");
+        QCOMPARE(checker.marks(edited, DeclarationChecker::Text::Declarations).size(), size_t(3));
+        QCOMPARE(checker.checksDone(), 5);
+
+        const QString sheet = QStringLiteral("a { color: redd }");
+        const auto inSheet = checker.marks(sheet, DeclarationChecker::Text::Sheet);
+        QCOMPARE(inSheet.size(), size_t(1));
+        QCOMPARE(sheet.mid(inSheet[0].start, inSheet[0].end - inSheet[0].start), QStringLiteral("redd"));
     }
 
     void checkFilesExitStatus()
