@@ -102,6 +102,15 @@ void SheetEditor::loadText(const QByteArray &utf8, SheetFormat::LineEnd lineEnd)
 
 SheetFormat::LineEnd SheetEditor::lineEnd() const
 {
+    // The sheet's first line end; the mode set at open (or CR LF) while it has none.
+    auto *self = const_cast<SheetEditor *>(this);
+    if (self->SendScintilla(SCI_GETLINECOUNT) > 1) {
+        const long end = self->SendScintilla(SCI_GETLINEENDPOSITION, 0L);
+        if (self->SendScintilla(SCI_GETCHARAT, end) == '\n')
+            return SheetFormat::LineEnd::Lf;
+        return self->SendScintilla(SCI_GETCHARAT, end + 1) == '\n' ? SheetFormat::LineEnd::CrLf
+                                                                   : SheetFormat::LineEnd::Cr;
+    }
     switch (eolMode()) {
     case EolWindows: return SheetFormat::LineEnd::CrLf;
     case EolUnix: return SheetFormat::LineEnd::Lf;

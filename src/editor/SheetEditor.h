@@ -24,6 +24,8 @@ public:
     QByteArray textBytes() const;
     // Replaces the text with an opened sheet: nothing to undo, nothing unsaved.
     void loadText(const QByteArray &utf8, SheetFormat::LineEnd lineEnd);
+    // The line end new lines get: the text's first one, else the one set at
+    // open (CR LF for a new sheet).
     SheetFormat::LineEnd lineEnd() const;
     bool isEmptyText() const;
 
