@@ -84,3 +84,9 @@ bool FindBar::eventFilter(QObject *watched, QEvent *event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+void FindBar::keyPressEvent(QKeyEvent *event)
+{
+    // What the search box leaves (Enter, arrows) must not reach the editor below.
+    event->accept();
+}

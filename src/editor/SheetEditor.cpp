@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QShortcut>
 
 namespace {
@@ -190,6 +191,21 @@ bool SheetEditor::goToLine(int line)
     setCursorPosition(line - 1, 0);
     ensureLineVisible(line - 1);
     return true;
+}
+
+bool SheetEditor::event(QEvent *event)
+{
+    // Esc is the editor's only while it has a list or tip open; otherwise it
+    // goes on to the window, as in any text box.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !isListActive()
+            && !isCallTipActive()) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
 }
 
 void SheetEditor::changeEvent(QEvent *event)

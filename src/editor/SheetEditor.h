@@ -43,6 +43,7 @@ public:
     bool goToLine(int line); // from 1
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
