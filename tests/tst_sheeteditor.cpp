@@ -52,8 +52,7 @@ struct Fixture
     {
         sheet->setModified(false); // no question when the test ends
     }
-    template <typename T>
-    T *get(const char *name) { return child<T>(*window, name); }
+    template <typename T> T *get(const char *name) { return child<T>(*window, name); }
     void click(const char *button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
     QString path() { return get<QPlainTextEdit>("txtFile")->toPlainText(); }
 
@@ -102,8 +101,11 @@ void TestSheetEditor::unchangedRoundTrip_data()
     QTest::newRow("300 KB on one line") << QByteArray("a{color:red}").repeated(25600);
     QTest::newRow("emoji") << QByteArray("a::before { content: \"\xF0\x9F\x98\x80\"; }\r\n");
     QTest::newRow("windows-1250") << QByteArray("/* \x8elu\x9do\x75\xe8k\xfd */\r\na{}\r\n");
-    QTest::newRow("second byte-order mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a{}\n");
-    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "a\0{\0}\0\r\0\n\0", 12);
+    QTest::newRow("second byte-order mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                          "a{}\n");
+    QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE"
+                                             "a\0{\0}\0\r\0\n\0",
+                                             12);
 }
 
 void TestSheetEditor::unchangedRoundTrip()
@@ -125,9 +127,10 @@ void TestSheetEditor::appendChangesOnlyTheEnd_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("appended");
-    QTest::newRow("first line end CR LF") << QByteArray("a {\r\ncolor: red;\n}\n")
-                                          << QByteArray("\r\nh1 {\r\ncolor: blue;\r\n}\r\n");
-    QTest::newRow("first line end LF") << QByteArray("a {\ncolor: red;\r\n}") << QByteArray("\nh1 {\ncolor: blue;\n}\n");
+    QTest::newRow("first line end CR LF")
+        << QByteArray("a {\r\ncolor: red;\n}\n") << QByteArray("\r\nh1 {\r\ncolor: blue;\r\n}\r\n");
+    QTest::newRow("first line end LF") << QByteArray("a {\ncolor: red;\r\n}")
+                                       << QByteArray("\nh1 {\ncolor: blue;\n}\n");
     QTest::newRow("first line end CR") << QByteArray("a {\rx: y;\r\n}\r") << QByteArray("\rh1 {\rcolor: blue;\r}\r");
 }
 
@@ -195,7 +198,7 @@ void TestSheetEditor::knownAndUnknownNamesLookDifferent()
 void TestSheetEditor::openAsksAboutUnsavedWork_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<QByteArray>("shown");    // the editor's text afterwards
+    QTest::addColumn<QByteArray>("shown");   // the editor's text afterwards
     QTest::addColumn<bool>("typedWasSaved"); // the typed text went to out.css
     QTest::newRow("save") << int(MessageBoxBackend::SaveAnswer::Save) << QByteArray("b{}\n") << true;
     QTest::newRow("discard") << int(MessageBoxBackend::SaveAnswer::Discard) << QByteArray("b{}\n") << false;
@@ -239,8 +242,8 @@ void TestSheetEditor::notTextIsNotOpened_data()
     QTest::addColumn<QString>("says");
     QTest::newRow("PNG") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33)
                          << QString::fromUtf8("není to textový soubor se styly");
-    QTest::newRow("UTF-8 mark, bad byte") << QByteArray("\xEF\xBB\xBFp{}\n/* \xE9 */\n")
-                                          << QString::fromUtf8("na řádku 2");
+    QTest::newRow("UTF-8 mark, bad byte")
+        << QByteArray("\xEF\xBB\xBFp{}\n/* \xE9 */\n") << QString::fromUtf8("na řádku 2");
 }
 
 void TestSheetEditor::notTextIsNotOpened()

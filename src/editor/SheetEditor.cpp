@@ -3,6 +3,7 @@
 #include "CssLexer.h"
 #include "FindBar.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -37,13 +38,15 @@ SheetEditor::SheetEditor(QWidget *parent)
     setFolding(NoFoldStyle);
     // Only what is on show is styled: a big sheet opens at once.
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+    followAccessibility(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
 
     m_lexer = new CssLexer(this);
     applyPalette();
     setLexer(m_lexer);
     applyPalette(); // setLexer() takes the lexer's colours as they stand
     updateMarginWidth();
-    connect(this, &QsciScintilla::linesChanged, this, &SheetEditor::updateMarginWidth);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &SheetEditor::updateMarginWidth);
 
     m_findBar = new FindBar(this);
     connect(m_findBar, &FindBar::findRequested, this, [this](const QString &text, bool forward, bool fromStart) {
@@ -71,7 +74,24 @@ SheetEditor::SheetEditor(QWidget *parent)
 
 SheetEditor::~SheetEditor()
 {
+    QAccessible::removeActivationObserver(this);
     setLexer(nullptr);
+}
+
+void SheetEditor::accessibilityActiveChanged(bool active)
+{
+    followAccessibility(active);
+}
+
+void SheetEditor::followAccessibility(bool active)
+{
+    // QScintilla tells screen readers of every insertion and deletion, and
+    // finds the character offset for it by counting from the start of the
+    // text: a keystroke in the middle of a 28 MB sheet took a quarter of a
+    // second. Without a screen reader those reports go nowhere, so Scintilla
+    // is asked not to send them (this also silences textChanged/linesChanged).
+    const long textChanges = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE;
+    SendScintilla(SCI_SETMODEVENTMASK, active ? long(SC_MODEVENTMASKALL) : long(SC_MODEVENTMASKALL & ~textChanges));
 }
 
 void SheetEditor::setKeywords(const CssKeywords &keywords)
@@ -99,6 +119,7 @@ void SheetEditor::loadText(const QByteArray &utf8, SheetFormat::LineEnd lineEnd)
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_GOTOPOS, 0L);
     setEolMode(eolModeOf(lineEnd));
+    updateMarginWidth();
 }
 
 SheetFormat::LineEnd SheetEditor::lineEnd() const
@@ -132,6 +153,7 @@ void SheetEditor::appendAtEnd(const QString &text)
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
     SendScintilla(SCI_ENDUNDOACTION);
     SendScintilla(SCI_DOCUMENTEND);
+    updateMarginWidth();
 }
 
 void SheetEditor::clearUndoably()
@@ -199,8 +221,8 @@ bool SheetEditor::event(QEvent *event)
     // goes on to the window, as in any text box.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !isListActive()
-            && !isCallTipActive()) {
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !isListActive() &&
+            !isCallTipActive()) {
             event->ignore();
             return false;
         }

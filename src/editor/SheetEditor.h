@@ -4,14 +4,17 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
+
 class CssLexer;
 class FindBar;
 struct CssKeywords;
 
 // The style-sheet editor: holds the sheet's text as UTF-8 with every line's
 // own line end, so that untouched lines keep their bytes; new lines (typed or
-// appended) take the sheet's line end.
-class SheetEditor : public QsciScintilla
+// appended) take the sheet's line end. Without a screen reader it sends no
+// textChanged()/linesChanged() (see followAccessibility()).
+class SheetEditor : public QsciScintilla, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 public:
@@ -48,6 +51,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void followAccessibility(bool active);
     void applyPalette();
     void updateMarginWidth();
 
