@@ -55,7 +55,8 @@ struct Fixture
             qWarning("main window not exposed");
         child<QTabBar>(*window, "TabStrip1")->setCurrentIndex(1);
     }
-    template <typename T> T *get(const char *name) { return child<T>(*window, name); }
+    template <typename T>
+    T *get(const char *name) { return child<T>(*window, name); }
 
     void clickRow(int row)
     {

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QScreen>
 
-int runMainWindow(const PlatformServices &platform)
+int runMainWindow(const PlatformServices &platform, const QString &sheetPath)
 {
     // The sheet editor's own texts (its context menu) in the interface language.
     installEditorTranslation(*QCoreApplication::instance(), QStringLiteral("cs"));
@@ -17,5 +17,8 @@ int runMainWindow(const PlatformServices &platform)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // After showing, so that a message about the file stands over the window.
+    if (!sheetPath.isEmpty())
+        window.openSheet(sheetPath);
     return QApplication::exec();
 }

@@ -34,7 +34,11 @@ void SheetPage::open()
     m_dialog.Filter = kOpenFilter;
     if (!m_dialog.ShowOpen())
         return;
-    const QString path = m_dialog.FileName;
+    openPath(m_dialog.FileName);
+}
+
+void SheetPage::openPath(const QString &path)
+{
     const SheetRead read = readSheetFile(path);
     switch (read.status) {
     case SheetRead::Status::Ok:

@@ -21,7 +21,8 @@ public:
     SheetPage(SheetEditor *editor, QPlainTextEdit *pathBox, CommonDialog &dialog, MessageBoxBackend &messages,
               QWidget *window);
 
-    void open();
+    void open(); // asks about unsaved work, then shows the open dialog
+    void openPath(const QString &path); // as open() once the dialog has given the path
     bool save(); // false when nothing was written
     void clear();
 
