@@ -1,8 +1,12 @@
 #include "frmMainCss.h"
 
 #include "MainLayout.h"
+#include "PageKeys.h"
+#include "TabFocus.h"
+#include "TypedCombo.h"
 #include "SelectorElements.h"
 #include "TwipGeometry.h"
+#include "ValueVerdictMark.h"
 #include "about/frmAbout.h"
 #include "buildinfo.h"
 #include "catalogue/CatalogueList.h"
@@ -24,6 +28,7 @@
 #include "editor/SheetEditor.h"
 #include "editor/SheetPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -98,6 +103,7 @@ QComboBox *editableCombo(QWidget *parent, const char *name)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(20);
+    keepTypedText(combo);
     return combo;
 }
 
@@ -117,6 +123,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     cdDialog = std::make_unique<CommonDialog>(*m_platform.dialogs, this);
 
     createControls();
+    connectKeyboard();
     connectHelp();
     setDesignGeometry();
     setTabOrder();
@@ -296,6 +303,15 @@ void frmMainCss::setTabOrder()
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
 }
 
+void frmMainCss::connectKeyboard()
+{
+    addPageKeys(this, TabStrip1);
+    // Tab walks on from the text boxes too; they take no tab characters. At the
+    // two ends of the order, Tab wraps round here rather than into the preview's page.
+    for (QWidget *control : std::initializer_list<QWidget *>{txtHelp, txtFile, rtbCSS, txtEdit, lvCss, imgLogo})
+        makeTabMoveFocus(control);
+}
+
 void frmMainCss::setAccessibleNames()
 {
     // A box is named by its label, a picture button by its tooltip.
@@ -336,6 +352,8 @@ void frmMainCss::startUp()
     translateWindow();
     lLoadCSS1(lvCss, m_platform.appDir);
     feedEditorKeywords();
+    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()},
+                                       appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt")), this);
 
     TabStrip1->setCurrentIndex(0);
     picStyle->hide();
@@ -373,13 +391,24 @@ void frmMainCss::applyLayout()
 
 void frmMainCss::TabStrip1_Click()
 {
+    const QWidget *focused = QApplication::focusWidget();
+    const bool focusOnPage = focused && (picFile->isAncestorOf(focused) || picStyle->isAncestorOf(focused));
     picFile->hide();
     picStyle->hide();
     if (TabStrip1->currentIndex() == 0) {
         picFile->show();
     } else {
+        const bool wasActive = isActiveWindow();
         webView(); // the browser engine starts when its page is first shown
         picStyle->show();
+        // The view's surface makes the toolkit build the window anew, which drops the activation.
+        if (wasActive && !isActiveWindow())
+            activateWindow();
+    }
+    // The focus stays on the pages: it goes to the first control of the one shown.
+    if (focusOnPage) {
+        if (QWidget *first = nextTabStop(TabStrip1, true))
+            first->setFocus(Qt::TabFocusReason);
     }
 }
 
@@ -391,6 +420,8 @@ void frmMainCss::updateUseButton()
 void frmMainCss::updateValueButton()
 {
     cmdValue->setEnabled(!txtValue->text().isEmpty() || !cboValue2->currentText().isEmpty());
+    if (m_valueMark)
+        m_valueMark->check(valuePart({txtValue->text(), cboValue2->currentText(), !cmdFile->isHidden()}));
 }
 
 QWebEngineView *frmMainCss::webView()
@@ -402,8 +433,10 @@ QWebEngineView *frmMainCss::webView()
     QWebEngineSettings *settings = wbView->settings();
     // The sample page has no scripts, and it carries text from outside files.
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // A refreshed preview must not pull the focus away from the box being typed in.
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     settings->setDefaultTextEncoding(QStringLiteral("windows-1250"));
-    QWidget::setTabOrder(cmdViewWeb, wbView);
+    keepInTabOrder(cmdViewWeb, wbView, cmdHelp1);
     applyLayout();
     wbView->show();
     if (!m_pendingPage.isEmpty())
@@ -436,8 +469,12 @@ bool frmMainCss::eventFilter(QObject *watched, QEvent *event)
     // Only the arrows choose on release; other keys just move the current entry.
     if (watched == lvCss && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            // An arrow that could not move (Up on the first row) still chooses the row it is on.
+            if (!lvCss->selectionModel()->hasSelection() && lvCss->currentRow() >= 0)
+                lvCss->selectRow(lvCss->currentRow());
             lvCss_Choose();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -447,11 +484,13 @@ void frmMainCss::lvCss_Choose()
     const std::optional<StyleEntry> entry = currentEntry(lvCss);
     if (!entry)
         return;
+    const ValueKind kind = valueKindOf(entry->Values);
+    m_valueMark->setProperty(entry->Name, kind == ValueKind::Text);
     txtValue->clear();
     cboValue2->clearEditText();
-    txtHelp->setPlainText(entry->Description);
+    const QString syntax = m_valueMark->syntaxLine();
+    txtHelp->setPlainText(syntax.isEmpty() ? entry->Description : entry->Description + QStringLiteral("\n\n") + syntax);
 
-    const ValueKind kind = valueKindOf(entry->Values);
     for (QWidget *editor : std::initializer_list<QWidget *>{txtValue, cmdColor, cmdFile, cboValue2})
         editor->hide();
     switch (kind) {

@@ -20,6 +20,7 @@ class QTableWidget;
 class QWebEngineView;
 class SheetEditor;
 class SheetPage;
+class ValueVerdictMark;
 
 // The main window: the catalogue, the selector row and the two pages.
 class frmMainCss : public QWidget
@@ -47,6 +48,7 @@ private:
     void createControls();
     void setDesignGeometry();
     void setTabOrder();
+    void connectKeyboard();
     void setAccessibleNames();
     void startUp();
     void applyLayout();
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<CommonDialog> cdDialog;
     QString m_pendingPage; // what the view shows once it exists
     SheetPage *m_sheetPage = nullptr; // open, save, clear and the current path
+    ValueVerdictMark *m_valueMark = nullptr;
 
     // Outside the pages.
     QPlainTextEdit *txtHelp = nullptr;
