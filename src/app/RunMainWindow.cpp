@@ -10,6 +10,7 @@
 
 int runMainWindow(const PlatformServices &platform, const QString &sheetPath)
 {
+    // Qt's and the sheet editor's own texts (dialogs, its context menu) in the interface language.
     const QtTranslations qtTexts(interfaceLanguage(langFileFolder(platform.configDir, platform.appDir)));
     frmMainCss window(platform);
     if (window.startUpFailed())
