@@ -1,5 +1,6 @@
 #include "frmMainCss.h"
 
+#include "CatalogueSplitter.h"
 #include "MainLayout.h"
 #include "PageKeys.h"
 #include "TabFocus.h"
@@ -288,6 +289,13 @@ void frmMainCss::setDesignGeometry()
     placeTwips(cmdUse, 4440, 540, 735, 375);
     placeTwips(cmdViewWeb, 6000, 540, 735, 375);
 
+    // The edge between the catalogue and the pages widens the catalogue when dragged.
+    m_catalogueEdge = new CatalogueSplitter(
+        this, {lblLab[1], txtSelector, cboSelector, cmdSelector, lblLab[3], txtClass, lblLab[4], cboPseudo, lblHelp[0],
+               lblHelp[1]},
+        txtHelp, m_platform.configDir.isEmpty() ? QString() : m_platform.configDir + QStringLiteral("/veskaro.conf"));
+    connect(m_catalogueEdge, &CatalogueSplitter::widthChanged, this, &frmMainCss::applyLayout);
+
     // The design window, until the resize rules take over.
     const int clientWidth = int((9600 - kFrameWidthTwips) / kTwipsPerPixel);
     const int clientHeight = int((7200 - kFrameHeightTwips) / kTwipsPerPixel);
@@ -375,7 +383,9 @@ void frmMainCss::applyLayout()
 {
     const double outerWidth = width() * kTwipsPerPixel + kFrameWidthTwips;
     const double outerHeight = height() * kTwipsPerPixel + kFrameHeightTwips;
-    const MainLayout l = layoutMainWindow(outerWidth, outerHeight);
+    // A widened catalogue leaves the rules the rest of the width, and what they place moves right.
+    const int extra = m_catalogueEdge ? m_catalogueEdge->extraWidth() : 0;
+    const MainLayout l = layoutMainWindow(outerWidth - extra * kTwipsPerPixel, outerHeight);
 
     placeTwips(lvCss, l.lvCss);
     placeTwips(cmdHelp, l.cmdHelp);
@@ -392,6 +402,13 @@ void frmMainCss::applyLayout()
     placeTwips(cmdOpen, l.cmdOpen);
     placeTwips(cmdSave, l.cmdSave);
     placeTwips(cmdDel, l.cmdDel);
+    if (m_catalogueEdge) {
+        for (QWidget *control : std::initializer_list<QWidget *>{cmdHelp, imgLogo, cmdHelp1, cmdCancel, TabStrip1,
+                                                                  picFile, picStyle})
+            control->move(control->x() + extra, control->y());
+        lvCss->resize(lvCss->width() + extra, lvCss->height());
+        m_catalogueEdge->place(extra, lvCss->geometry());
+    }
 }
 
 void frmMainCss::TabStrip1_Click()
