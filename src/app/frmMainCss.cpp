@@ -19,6 +19,7 @@
 #include "composer/SelectorBuilder.h"
 #include "help/OpenHelpFiles.h"
 #include "lang/InterfaceLanguage.h"
+#include "lang/UiTexts.h"
 #include "lang/TranslateForm.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
@@ -335,18 +336,25 @@ void frmMainCss::setAccessibleNames()
     byLabel(txtValue, lblLab[2]);
     byLabel(cboValue2, lblLab[2]);
     byLabel(txtEdit, lblLab[0]);
-    cboSelector->setAccessibleName(QStringLiteral("Element"));
-    txtHelp->setAccessibleName(QStringLiteral("Popis vlastnosti"));
-    lvCss->setAccessibleName(QStringLiteral("Vlastnosti CSS"));
-    txtFile->setAccessibleName(QStringLiteral("Soubor"));
-    rtbCSS->setAccessibleName(QStringLiteral("Styly"));
-    cmdColor->setAccessibleName(QStringLiteral("Vybrat barvu"));
-    cmdFile->setAccessibleName(QStringLiteral("Vybrat soubor"));
-    imgLogo->setAccessibleName(QStringLiteral("O programu"));
+    // The names no language file carries follow the language the file names.
+    const QString language = interfaceLanguage(langFileFolder(m_platform.configDir, m_platform.appDir));
+    cboSelector->setAccessibleName(uiText(UiText::Element, language));
+    txtHelp->setAccessibleName(uiText(UiText::PropertyDescription, language));
+    lvCss->setAccessibleName(uiText(UiText::CssProperties, language));
+    txtFile->setAccessibleName(uiText(UiText::FilePath, language));
+    rtbCSS->setAccessibleName(uiText(UiText::StyleSheet, language));
+    cmdColor->setAccessibleName(uiText(UiText::ChooseColour, language));
+    cmdFile->setAccessibleName(uiText(UiText::ChooseFile, language));
+    imgLogo->setAccessibleName(uiText(UiText::AboutProgram, language));
     for (QPushButton *button : {cmdSelector, cmdValue, cmdClear, cmdUse, cmdViewWeb, cmdHelp, cmdOpen, cmdSave, cmdDel}) {
         if (!button->toolTip().isEmpty())
             button->setAccessibleName(button->toolTip());
     }
+    // Two buttons read "help": this one tells which.
+    cmdHelp->setAccessibleDescription(uiText(UiText::PropertyHelp, language));
+    // A screen reader lands in an editable box's line edit: it carries the box's name.
+    for (QComboBox *combo : {cboSelector, cboPseudo, cboValue2})
+        combo->lineEdit()->setAccessibleName(combo->accessibleName());
 }
 
 void frmMainCss::startUp()
