@@ -1,8 +1,10 @@
 #include "frmMainCss.h"
 
+#include "EscapeCloses.h"
 #include "MainLayout.h"
 #include "SelectorElements.h"
 #include "TwipGeometry.h"
+#include "UnlimitedText.h"
 #include "about/frmAbout.h"
 #include "buildinfo.h"
 #include "catalogue/CatalogueList.h"
@@ -31,7 +33,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
@@ -248,9 +249,8 @@ void frmMainCss::createControls()
     connect(cmdSave, &QPushButton::clicked, this, &frmMainCss::cmdSave_Click);
     connect(cmdDel, &QPushButton::clicked, this, &frmMainCss::cmdDel_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, cmdCancel, &QPushButton::click);
+    new EscapeCloses(this);
+    liftTextLimits(this);
 }
 
 void frmMainCss::setDesignGeometry()
