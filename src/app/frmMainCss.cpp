@@ -509,7 +509,8 @@ void frmMainCss::cmdFile_Click()
     cdDialog->Filter = kFileFilter;
     if (!cdDialog->ShowOpen())
         return;
-    txtValue->setText(QString(cdDialog->FileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    // As picked: a backslash belongs to the file name here; the declaration quotes it.
+    txtValue->setText(cdDialog->FileName);
 }
 
 void frmMainCss::cmdValue_Click()
