@@ -12,7 +12,10 @@ class SystemQueries;
 // Nothing here is owned: main() or a test keeps the objects alive.
 struct PlatformServices
 {
-    QString appDir; // the application folder: css_style.txt, lang.abc, help/ ...
+    QString appDir;         // the application folder: css_style.txt, lang.abc, help/ ...
+    QString libraryDir;     // where the preview library lies
+    QString configDir;      // the user's own lang.abc is looked for here first; empty: nowhere
+    bool installed = false; // an installed copy: nothing is written into appDir
     DialogBackend *dialogs = nullptr;
     MessageBoxBackend *messages = nullptr;
     Launcher *launcher = nullptr;
