@@ -2,6 +2,9 @@
 
 #include "EscapeCloses.h"
 #include "MainLayout.h"
+#include "PageKeys.h"
+#include "TabFocus.h"
+#include "TypedCombo.h"
 #include "SelectorElements.h"
 #include "TwipGeometry.h"
 #include "UnlimitedText.h"
@@ -26,6 +29,7 @@
 #include "stylesheet/CssHighlighter.h"
 #include "stylesheet/SheetFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -101,6 +105,7 @@ QComboBox *editableCombo(QWidget *parent, const char *name)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(20);
+    keepTypedText(combo);
     return combo;
 }
 
@@ -120,6 +125,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     cdDialog = std::make_unique<CommonDialog>(*m_platform.dialogs, this);
 
     createControls();
+    connectKeyboard();
     connectHelp();
     setDesignGeometry();
     setTabOrder();
@@ -299,6 +305,15 @@ void frmMainCss::setTabOrder()
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
 }
 
+void frmMainCss::connectKeyboard()
+{
+    addPageKeys(this, TabStrip1);
+    // Tab walks on from the text boxes too; they take no tab characters. At the
+    // two ends of the order, Tab wraps round here rather than into the preview's page.
+    for (QWidget *control : std::initializer_list<QWidget *>{txtHelp, txtFile, rtbCSS, txtEdit, lvCss, imgLogo})
+        makeTabMoveFocus(control);
+}
+
 void frmMainCss::setAccessibleNames()
 {
     // A box is named by its label, a picture button by its tooltip.
@@ -377,13 +392,24 @@ void frmMainCss::applyLayout()
 
 void frmMainCss::TabStrip1_Click()
 {
+    const QWidget *focused = QApplication::focusWidget();
+    const bool focusOnPage = focused && (picFile->isAncestorOf(focused) || picStyle->isAncestorOf(focused));
     picFile->hide();
     picStyle->hide();
     if (TabStrip1->currentIndex() == 0) {
         picFile->show();
     } else {
+        const bool wasActive = isActiveWindow();
         webView(); // the browser engine starts when its page is first shown
         picStyle->show();
+        // The view's surface makes the toolkit build the window anew, which drops the activation.
+        if (wasActive && !isActiveWindow())
+            activateWindow();
+    }
+    // The focus stays on the pages: it goes to the first control of the one shown.
+    if (focusOnPage) {
+        if (QWidget *first = nextTabStop(TabStrip1, true))
+            first->setFocus(Qt::TabFocusReason);
     }
 }
 
@@ -408,8 +434,10 @@ QWebEngineView *frmMainCss::webView()
     QWebEngineSettings *settings = wbView->settings();
     // The sample page has no scripts, and it carries text from outside files.
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+    // A refreshed preview must not pull the focus away from the box being typed in.
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     settings->setDefaultTextEncoding(QStringLiteral("windows-1250"));
-    QWidget::setTabOrder(cmdViewWeb, wbView);
+    keepInTabOrder(cmdViewWeb, wbView, cmdHelp1);
     applyLayout();
     wbView->show();
     if (!m_pendingPage.isEmpty())
@@ -442,8 +470,12 @@ bool frmMainCss::eventFilter(QObject *watched, QEvent *event)
     // Only the arrows choose on release; other keys just move the current entry.
     if (watched == lvCss && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            // An arrow that could not move (Up on the first row) still chooses the row it is on.
+            if (!lvCss->selectionModel()->hasSelection() && lvCss->currentRow() >= 0)
+                lvCss->selectRow(lvCss->currentRow());
             lvCss_Choose();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
