@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMainCss.h"
+#include "editor/SheetEditor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,7 +123,7 @@ void TestWindowKeys::escapeClosesOnlyWhatIsOpen()
 void TestWindowKeys::escapeNoControlTakesAsksBeforeClosing()
 {
     Window w;
-    child<QPlainTextEdit>(*w.main, "rtbCSS")->setPlainText(QStringLiteral("a{}\n"));
+    child<SheetEditor>(*w.main, "rtbCSS")->setText(QStringLiteral("a{}\n"));
     auto *combo = child<QComboBox>(*w.main, "cboSelector");
     combo->setFocus();
     w.platform.messages.saveAnswers = {MessageBoxBackend::SaveAnswer::Cancel};
