@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 
 namespace {
 
@@ -46,6 +47,14 @@ struct Fixture
         QTest::mouseClick(lvCss->viewport(), Qt::LeftButton, {}, cell.center());
     }
     QAction *mark() { return get<QLineEdit>("txtValue")->findChild<QAction *>(QStringLiteral("valueVerdictMark")); }
+    // What the user sees: the box's button for the mark.
+    bool markShown()
+    {
+        for (QToolButton *b : get<QLineEdit>("txtValue")->findChildren<QToolButton *>())
+            if (b->defaultAction() == mark())
+                return b->isVisible();
+        return false;
+    }
 };
 
 } // namespace
@@ -86,6 +95,7 @@ private slots:
         QAction *mark = f.mark();
         QVERIFY(mark);
         QCOMPARE(mark->isVisible(), !reason.isEmpty());
+        QCOMPARE(f.markShown(), !reason.isEmpty());
         QCOMPARE(txtValue->accessibleDescription(), reason);
         if (!reason.isEmpty())
             QCOMPARE(txtValue->toolTip(), reason);
@@ -100,9 +110,9 @@ private slots:
         Fixture f;
         f.choose(QStringLiteral("width:"));
         QTest::keyClicks(f.get<QLineEdit>("txtValue"), QStringLiteral("bad"));
-        QVERIFY(f.mark()->isVisible());
+        QVERIFY(f.markShown());
         f.choose(QStringLiteral("color:"));
-        QVERIFY(!f.mark()->isVisible());
+        QVERIFY(!f.markShown());
         QCOMPARE(f.get<QLineEdit>("txtValue")->accessibleDescription(), QString());
     }
 

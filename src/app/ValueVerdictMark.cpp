@@ -50,8 +50,8 @@ ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_
     for (QLineEdit *edit : boxes) {
         auto *mark = new QAction(QIcon(QStringLiteral(":/icons/invalid.svg")), QString(), edit);
         mark->setObjectName(QStringLiteral("valueVerdictMark"));
-        mark->setVisible(false);
         edit->addAction(mark, QLineEdit::TrailingPosition);
+        mark->setVisible(false); // after adding: the box hides its button only on a change
         m_boxes.append({edit, mark, edit->toolTip(), edit->accessibleDescription()});
     }
 }
