@@ -396,6 +396,14 @@ private slots:
         QCOMPARE(checker.marks(edited, DeclarationChecker::Text::Declarations).size(), size_t(3));
         QCOMPARE(checker.checksDone(), 5);
 
+        // An unclosed function closes at the end of the list; a stray brace ends nothing.
+        const QString unclosed = QStringLiteral("} margin: calc(1px + 2em");
+        QCOMPARE(checker.marks(unclosed, DeclarationChecker::Text::Declarations).size(), size_t(0));
+        const QString unclosedBad = QStringLiteral("margin: 1px; } width: calc(1px + 2");
+        const auto bad = checker.marks(unclosedBad, DeclarationChecker::Text::Declarations);
+        QCOMPARE(bad.size(), size_t(1));
+        QCOMPARE(bad[0].end, int(unclosedBad.size()));
+
         const QString sheet = QStringLiteral("a { color: redd }");
         const auto inSheet = checker.marks(sheet, DeclarationChecker::Text::Sheet);
         QCOMPARE(inSheet.size(), size_t(1));
