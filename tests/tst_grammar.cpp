@@ -229,6 +229,16 @@ private slots:
             QStringLiteral("expected the end of the value, found “auto”"));
     }
 
+    // A language file's texts replace the Czech ones where it has them.
+    void translatedTexts()
+    {
+        const QHash<int, QString> file = {{300, QStringLiteral("want %1, got %2")}, {303, QStringLiteral("or")}};
+        const GrammarTexts t = GrammarTexts::translated([&file](int id) { return file.value(id); });
+        QCOMPARE(checkValue(m_grammar, QStringLiteral("margin"), QStringLiteral("x"), t).reason,
+                 QStringLiteral("want <length-percentage>, auto or <anchor-size()>, got „x“"));
+        QCOMPARE(t.unknownProperty, GrammarTexts::czech().unknownProperty);
+    }
+
     void importantBelongsToTheDeclaration_data()
     {
         QTest::addColumn<QString>("value");

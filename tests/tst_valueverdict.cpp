@@ -24,9 +24,14 @@ struct Fixture
     FakePlatform platform;
     std::unique_ptr<frmMainCss> window;
 
-    Fixture()
+    explicit Fixture(const char *language = nullptr)
     {
         platform.addFixture("catalogue_small.txt", "css_style.txt");
+        if (language) {
+            QFile lang(QStringLiteral(APP_DIR "/languages/") + QLatin1String(language));
+            if (lang.open(QIODevice::ReadOnly))
+                platform.writeFile(QStringLiteral("lang.abc"), lang.readAll());
+        }
         QFile grammar(QStringLiteral(GRAMMAR_FILE));
         if (grammar.open(QIODevice::ReadOnly))
             platform.writeFile(QStringLiteral("css_grammar.txt"), grammar.readAll());
@@ -114,6 +119,17 @@ private slots:
         f.choose(QStringLiteral("color:"));
         QVERIFY(!f.markShown());
         QCOMPARE(f.get<QLineEdit>("txtValue")->accessibleDescription(), QString());
+    }
+
+    // The reason speaks the language of the window.
+    void reasonInTheWindowsLanguage()
+    {
+        Fixture f("en.abc");
+        f.choose(QStringLiteral("color:"));
+        QTest::keyClicks(f.get<QLineEdit>("txtValue"), QStringLiteral("red blue"));
+        QCOMPARE(f.get<QLineEdit>("txtValue")->toolTip(),
+                 QStringLiteral("expected the end of the value, found “blue”"));
+        QVERIFY(f.get<QPlainTextEdit>("txtHelp")->toPlainText().endsWith(QStringLiteral("\n\nSyntax: <color>")));
     }
 
     void descriptionShowsTheSyntax()
