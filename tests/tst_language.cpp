@@ -229,6 +229,10 @@ void TestLanguage::ownTextsInTheLanguage()
     // Every box a screen reader can land in has a name, the combo boxes' line edits too.
     for (QComboBox *combo : main.findChildren<QComboBox *>())
         QCOMPARE(combo->lineEdit()->accessibleName(), combo->accessibleName());
+    // The sheet's dialog filters follow too.
+    child<QPushButton>(main, QStringLiteral("cmdOpen"))->click();
+    QCOMPARE(platform.dialogs.openRequests.last().nameFilters.last(),
+             file.isEmpty() ? QStringLiteral("Všechny soubory (*.*) (*)") : QStringLiteral("All files (*.*) (*)"));
     frmAbout about(platform.services(), QStringLiteral("veskaro"));
     QCOMPARE(child<QTextEdit>(about, QStringLiteral("rtfLicence"))->toPlainText(), licence);
 }

@@ -53,10 +53,6 @@
 
 namespace {
 
-const QString kFileFilter = QString::fromUtf8(
-    "Internet obrázky (.gif,.jpg,.png)|*.gif;*.jpg;*.png|Internet zvuky (.aiff,.au,.mid,.mp3,.wav)|"
-    "*.aiff;*.au;*.mid;*.mp3;*.wav|Všechny soubory (*.*)|*.*");
-
 // Appends text at the very end of an editor, as one undoable step, and leaves
 // the caret after it. Whatever was selected stays untouched.
 void appendAtEnd(QPlainTextEdit *editor, const QString &text)
@@ -338,6 +334,7 @@ void frmMainCss::setAccessibleNames()
     byLabel(txtEdit, lblLab[0]);
     // The names no language file carries follow the language the file names.
     const QString language = interfaceLanguage(langFileFolder(m_platform.configDir, m_platform.appDir));
+    m_sheetPage->setLanguage(language); // its messages and dialog filters too
     cboSelector->setAccessibleName(uiText(UiText::Element, language));
     txtHelp->setAccessibleName(uiText(UiText::PropertyDescription, language));
     lvCss->setAccessibleName(uiText(UiText::CssProperties, language));
@@ -576,7 +573,8 @@ void frmMainCss::cmdFile_Click()
 {
     cdDialog->FileName.clear();
     cdDialog->Flags = CommonDialog::HideReadOnly;
-    cdDialog->Filter = kFileFilter;
+    cdDialog->Filter =
+        uiText(UiText::ValueFileFilter, interfaceLanguage(langFileFolder(m_platform.configDir, m_platform.appDir)));
     if (!cdDialog->ShowOpen())
         return;
     // As picked: a backslash belongs to the file name here; the declaration quotes it.

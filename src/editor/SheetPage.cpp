@@ -1,19 +1,13 @@
 #include "SheetPage.h"
 
 #include "SheetEditor.h"
+#include "lang/UiTexts.h"
 #include "platform/CommonDialog.h"
 #include "platform/MessageBox.h"
 #include "stylesheet/SheetFile.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>
-
-namespace {
-
-const QString kOpenFilter = QString::fromUtf8("CSS soubor (.css)|*.css|Všechny soubory (*.*)|*.*");
-const QString kSaveFilter = QString::fromUtf8("CSS (*.css)|*.css|Všechny soubory (*.*)|*.*");
-
-} // namespace
 
 SheetPage::SheetPage(SheetEditor *editor, QPlainTextEdit *pathBox, CommonDialog &dialog, MessageBoxBackend &messages,
                      QWidget *window)
@@ -27,11 +21,11 @@ SheetPage::SheetPage(SheetEditor *editor, QPlainTextEdit *pathBox, CommonDialog 
 
 void SheetPage::open()
 {
-    if (!mayDiscard(QString::fromUtf8("Styly nejsou uloženy. Chcete je před otevřením jiného souboru uložit?")))
+    if (!mayDiscard(uiText(UiText::SheetUnsavedBeforeOpen, m_language)))
         return;
     m_dialog.FileName.clear();
     m_dialog.Flags = CommonDialog::HideReadOnly;
-    m_dialog.Filter = kOpenFilter;
+    m_dialog.Filter = uiText(UiText::SheetOpenFilter, m_language);
     if (!m_dialog.ShowOpen())
         return;
     openPath(m_dialog.FileName);
@@ -52,20 +46,13 @@ void SheetPage::openPath(const QString &path)
         break;
     case SheetRead::Status::Unreadable:
         // The path stays: a later save must not write this text over a file never shown.
-        tell(QString::fromUtf8("Soubor „%1“ nelze přečíst.\n%2").arg(path, read.error));
+        tell(uiText(UiText::SheetUnreadable, m_language).arg(path, read.error));
         return;
     case SheetRead::Status::NotText:
-        tell(QString::fromUtf8("Soubor „%1“ nelze otevřít: není to textový soubor se styly.\n"
-                               "Obsahuje data, která nejsou text (například obrázek nebo program), "
-                               "nebo text v kódování, které program nečte.")
-                 .arg(path));
+        tell(uiText(UiText::SheetNotText, m_language).arg(path));
         return;
     case SheetRead::Status::InvalidUtf8:
-        tell(QString::fromUtf8("Soubor „%1“ nelze otevřít: je označen jako UTF-8, ale na řádku %2 obsahuje "
-                               "bajty, které v UTF-8 nic neznamenají.\nAby se žádný znak nezměnil, soubor "
-                               "nebyl otevřen.")
-                 .arg(path)
-                 .arg(read.line));
+        tell(uiText(UiText::SheetInvalidUtf8, m_language).arg(path).arg(read.line));
         return;
     }
     setCurrentPath(path);
@@ -77,14 +64,14 @@ bool SheetPage::save()
     const bool saveAs = path.isEmpty();
     if (saveAs) {
         m_dialog.Flags = CommonDialog::HideReadOnly | CommonDialog::OverwritePrompt;
-        m_dialog.Filter = kSaveFilter;
+        m_dialog.Filter = uiText(UiText::SheetSaveFilter, m_language);
         if (!m_dialog.ShowSave())
             return false;
         path = m_dialog.FileName;
     }
     const SheetWrite written = writeSheetFile(path, m_editor->textBytes(), m_format);
     if (!written.ok) {
-        tell(QString::fromUtf8("Soubor „%1“ nelze uložit.\n%2").arg(path, written.error));
+        tell(uiText(UiText::SheetUnwritable, m_language).arg(path, written.error));
         return false;
     }
     m_format = written.format;
@@ -119,7 +106,7 @@ bool SheetPage::mayDiscard(const QString &question)
 
 bool SheetPage::mayClose()
 {
-    return mayDiscard(QString::fromUtf8("Styly nejsou uloženy. Chcete je před zavřením uložit?"));
+    return mayDiscard(uiText(UiText::SheetUnsavedBeforeClose, m_language));
 }
 
 void SheetPage::setCurrentPath(const QString &path)

@@ -35,6 +35,9 @@ public:
     bool mayDiscard(const QString &question);
     bool mayClose();
 
+    // The language of the messages and dialog filters ("cs" built in).
+    void setLanguage(const QString &language) { m_language = language; }
+
 private:
     void setCurrentPath(const QString &path);
     void tell(const QString &text);
@@ -46,4 +49,5 @@ private:
     QWidget *m_window;
     QString m_path;
     SheetFormat m_format; // how the current file stands on disk
+    QString m_language = QStringLiteral("cs");
 };

@@ -26,6 +26,36 @@ QString uiText(UiText id, const QString &language)
         return pick("Soubor s licencí (licence.txt) nebyl nalezen.", "The licence file (licence.txt) was not found.");
     case UiText::LicenceUnreadable:
         return pick("Soubor s licencí (licence.txt) nelze přečíst.", "The licence file (licence.txt) cannot be read.");
+    case UiText::SheetUnsavedBeforeOpen:
+        return pick("Styly nejsou uloženy. Chcete je před otevřením jiného souboru uložit?",
+                    "The styles are not saved. Do you want to save them before opening another file?");
+    case UiText::SheetUnsavedBeforeClose:
+        return pick("Styly nejsou uloženy. Chcete je před zavřením uložit?",
+                    "The styles are not saved. Do you want to save them before closing?");
+    case UiText::SheetUnreadable: return pick("Soubor „%1“ nelze přečíst.\n%2", "The file \"%1\" cannot be read.\n%2");
+    case UiText::SheetNotText:
+        return pick("Soubor „%1“ nelze otevřít: není to textový soubor se styly.\n"
+                    "Obsahuje data, která nejsou text (například obrázek nebo program), "
+                    "nebo text v kódování, které program nečte.",
+                    "The file \"%1\" cannot be opened: it is not a text file of styles.\n"
+                    "It holds data that is not text (a picture or a program, for example), "
+                    "or text in an encoding the program does not read.");
+    case UiText::SheetInvalidUtf8:
+        return pick("Soubor „%1“ nelze otevřít: je označen jako UTF-8, ale na řádku %2 obsahuje "
+                    "bajty, které v UTF-8 nic neznamenají.\nAby se žádný znak nezměnil, soubor "
+                    "nebyl otevřen.",
+                    "The file \"%1\" cannot be opened: it is marked as UTF-8, but line %2 holds bytes "
+                    "that mean nothing in UTF-8.\nSo that no character is changed, the file was not opened.");
+    case UiText::SheetUnwritable: return pick("Soubor „%1“ nelze uložit.\n%2", "The file \"%1\" cannot be saved.\n%2");
+    case UiText::SheetOpenFilter:
+        return pick("CSS soubor (.css)|*.css|Všechny soubory (*.*)|*.*", "CSS file (.css)|*.css|All files (*.*)|*.*");
+    case UiText::SheetSaveFilter:
+        return pick("CSS (*.css)|*.css|Všechny soubory (*.*)|*.*", "CSS (*.css)|*.css|All files (*.*)|*.*");
+    case UiText::ValueFileFilter:
+        return pick("Internet obrázky (.gif,.jpg,.png)|*.gif;*.jpg;*.png|Internet zvuky (.aiff,.au,.mid,.mp3,.wav)|"
+                    "*.aiff;*.au;*.mid;*.mp3;*.wav|Všechny soubory (*.*)|*.*",
+                    "Web pictures (.gif,.jpg,.png)|*.gif;*.jpg;*.png|Web sounds (.aiff,.au,.mid,.mp3,.wav)|"
+                    "*.aiff;*.au;*.mid;*.mp3;*.wav|All files (*.*)|*.*");
     }
     return {};
 }

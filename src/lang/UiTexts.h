@@ -20,6 +20,16 @@ enum class UiText {
     Licence,
     LicenceMissing,
     LicenceUnreadable,
+    // The style sheet's messages and dialogs: %1 the path, %2 the reason or line.
+    SheetUnsavedBeforeOpen,
+    SheetUnsavedBeforeClose,
+    SheetUnreadable,
+    SheetNotText,
+    SheetInvalidUtf8,
+    SheetUnwritable,
+    SheetOpenFilter,
+    SheetSaveFilter,
+    ValueFileFilter,
 };
 
 QString uiText(UiText id, const QString &language);
