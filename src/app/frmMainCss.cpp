@@ -19,6 +19,8 @@
 #include "platform/PictureLabel.h"
 #include "preview/PreviewFile.h"
 #include "preview/PreviewPage.h"
+#include "preview/view/PreviewView.h"
+#include "preview/view/PreviewViewLoader.h"
 #include "stylesheet/CssHighlighter.h"
 #include "stylesheet/SheetFile.h"
 
@@ -36,8 +38,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QUrl>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace {
 
@@ -363,7 +363,7 @@ void frmMainCss::applyLayout()
     placeTwips(picFile, l.picFile);
     placeTwips(picStyle, l.picStyle);
     placeTwips(txtEdit, l.txtEdit);
-    placeTwips(wbView, l.wbView);
+    placeTwips(wbView ? wbView->widget() : nullptr, l.wbView);
     placeTwips(txtFile, l.txtFile);
     placeTwips(rtbCSS, l.rtbCSS);
     placeTwips(cmdOpen, l.cmdOpen);
@@ -393,21 +393,18 @@ void frmMainCss::updateValueButton()
     cmdValue->setEnabled(!txtValue->text().isEmpty() || !cboValue2->currentText().isEmpty());
 }
 
-QWebEngineView *frmMainCss::webView()
+PreviewView *frmMainCss::webView()
 {
     if (wbView)
         return wbView;
-    wbView = named(new QWebEngineView(picStyle), "wbView");
-    wbView->setAccessibleName(QStringLiteral("Náhled"));
-    QWebEngineSettings *settings = wbView->settings();
-    // The sample page has no scripts, and it carries text from outside files.
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    settings->setDefaultTextEncoding(QStringLiteral("windows-1250"));
-    QWidget::setTabOrder(cmdViewWeb, wbView);
+    wbView = createPreviewView(m_platform.previewLibraries, picStyle);
+    QWidget *view = named(wbView->widget(), "wbView");
+    view->setAccessibleName(QStringLiteral("Náhled"));
+    QWidget::setTabOrder(cmdViewWeb, view);
     applyLayout();
-    wbView->show();
+    view->show();
     if (!m_pendingPage.isEmpty())
-        wbView->load(QUrl::fromLocalFile(m_pendingPage));
+        wbView->showFile(m_pendingPage);
     return wbView;
 }
 
@@ -416,11 +413,7 @@ void frmMainCss::navigate(const QString &path)
     m_pendingPage = path;
     if (!wbView)
         return; // shown when the view is created
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (wbView->url() == url)
-        wbView->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
-    else
-        wbView->load(url);
+    wbView->showFile(path);
 }
 
 bool frmMainCss::eventFilter(QObject *watched, QEvent *event)
@@ -550,7 +543,7 @@ void frmMainCss::cmdViewWeb_Click()
     }
     // Never leave an old page on show as if it were the current one.
     m_pendingPage.clear();
-    webView()->setHtml(previewFailurePage(written.error));
+    webView()->showHtml(previewFailurePage(written.error));
 }
 
 void frmMainCss::cboSelector_Change()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class DialogBackend;
 class Launcher;
@@ -18,4 +19,5 @@ struct PlatformServices
     Launcher *launcher = nullptr;
     SystemQueries *system = nullptr; // the About window's System page
     Registry *registry = nullptr;    // where the system-information tool is found
+    QStringList previewLibraries;    // the preview engine's library, first found is loaded
 };

@@ -1,5 +1,9 @@
 #include "RealPlatform.h"
 
+#include "preview/view/PreviewLibrary.h"
+
+#include <QCoreApplication>
+
 RealPlatform::RealPlatform(const QString &appDir)
 {
     m_services.appDir = appDir;
@@ -8,4 +12,5 @@ RealPlatform::RealPlatform(const QString &appDir)
     m_services.launcher = &m_launcher;
     m_services.system = &m_system;
     m_services.registry = &m_registry;
+    m_services.previewLibraries = previewLibraryCandidates(QCoreApplication::applicationDirPath());
 }

@@ -99,6 +99,8 @@ public:
     RecordingLauncher launcher;
     FixedSystem system;
     TableRegistry registry;
+    // The preview engine of this build; a test may point it elsewhere.
+    QStringList previewLibraries{QStringLiteral(PREVIEW_LIBRARY)};
 
 private:
     QTemporaryDir m_dir;
