@@ -6,6 +6,7 @@ const fs = require('fs');
 const iconv = require('iconv-lite');
 const csstree = require('css-tree');
 const L = require('./lib');
+const G = require('./grammar');
 
 let passed = 0;
 let failed = 0;
@@ -253,6 +254,20 @@ check('data/css_style.txt is exactly what the generator writes now', () => {
   const b = text.split('\r\n');
   const i = a.findIndex((line, k) => line !== b[k]);
   return [`differs from line ${i + 1}: run node tools/catalogue/generate.js`, `want: ${a[i]}`, `have: ${b[i]}`];
+});
+
+check('data/css_grammar.txt is exactly what the generator writes now, every name defined', () => {
+  const grammar = G.buildGrammar();
+  const problems = [...grammar.undefinedNames].map((n) => `${n} is used but defined nowhere`);
+  const fresh = G.formatGrammar(grammar);
+  const have = fs.existsSync(G.GRAMMAR_OUTPUT) ? fs.readFileSync(G.GRAMMAR_OUTPUT) : Buffer.alloc(0);
+  if (!fresh.equals(have)) {
+    const a = fresh.toString('utf8').split('\n');
+    const b = have.toString('utf8').split('\n');
+    const i = a.findIndex((line, k) => line !== b[k]);
+    problems.push(`differs from line ${i + 1}: run node tools/catalogue/generate.js`, `want: ${a[i]}`, `have: ${b[i]}`);
+  }
+  return problems;
 });
 
 console.log(`${passed} passed, ${failed} failed`);
