@@ -8,7 +8,6 @@
 #include "platform/RealPlatform.h"
 #include "preview/PreviewFile.h"
 #include "preview/PreviewPage.h"
-#include "preview/view/PreviewLibrary.h"
 #include "preview/view/PreviewView.h"
 
 #include <QApplication>
@@ -29,7 +28,7 @@ int main(int argc, char *argv[])
     QTemporaryDir appDir;
     RealPlatform platform(appDir.path());
     PlatformServices services = platform.services();
-    services.previewLibraries = previewLibraryCandidates(QStringLiteral(VESKARO_APP_DIR));
+    services.libraryDir = QStringLiteral(VESKARO_APP_DIR);
     frmMainCss window(services);
     window.resize(1280, 800);
     window.show();

@@ -3,11 +3,13 @@
 #include "PreviewProbe.h"
 #include "app/frmMainCss.h"
 #include "preview/view/NavigationPolicy.h"
+#include "preview/view/PreviewLibrary.h"
 #include "preview/view/PreviewView.h"
 #include "preview/view/PreviewViewLoader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,7 +61,7 @@ struct ViewFixture
     ViewFixture()
     {
         window.resize(640, 480);
-        view = createPreviewView(platform.previewLibraries, &window);
+        view = createPreviewView(previewLibraryPath(platform.libraryDir), &window);
         view->widget()->setGeometry(0, 0, 640, 480);
         probe = std::make_unique<PreviewProbe>(view);
         window.show();
@@ -233,10 +235,10 @@ void TestPreviewView::unusableEngineIsReportedAndTheWindowWorksOn()
     QFETCH(QString, reason);
     FakePlatform platform;
     platform.addFixture("catalogue_small.txt", "css_style.txt");
-    const QString library = QDir(platform.appDir()).filePath("lib/libveskaro_preview.so");
+    platform.libraryDir = QDir(platform.appDir()).filePath("lib");
+    const QString library = previewLibraryPath(platform.libraryDir);
     if (fileExists)
-        QVERIFY(platform.writeFile("lib/libveskaro_preview.so", "not a library"));
-    platform.previewLibraries = {library};
+        QVERIFY(platform.writeFile("lib/" + QFileInfo(library).fileName(), "not a library"));
     frmMainCss window(platform.services());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

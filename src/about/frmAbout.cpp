@@ -7,6 +7,7 @@
 #include "buildinfo.h"
 #include "lang/TranslateForm.h"
 #include "platform/FileExistence.h"
+#include "platform/LangFileFolder.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureLabel.h"
@@ -135,9 +136,9 @@ frmAbout::frmAbout(const PlatformServices &platform, const QString &exeName, QWi
     loadProgram();
     loadSystem();
     loadLicence();
-    if (fileExists(appFilePath(m_platform.appDir, QStringLiteral("lang.abc")))) {
+    if (const QString folder = langFileFolder(m_platform.configDir, m_platform.appDir); !folder.isEmpty()) {
         // A broken language file is reported; the window keeps its built-in texts.
-        if (auto error = TranslateForm(this, m_platform.appDir, QStringLiteral("lang.abc")))
+        if (auto error = TranslateForm(this, folder, QStringLiteral("lang.abc")))
             m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
     }
     setAccessibleNames(); // after the translation, so the names follow the texts shown

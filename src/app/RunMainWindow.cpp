@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 
-int runMainWindow(const PlatformServices &platform)
+int runMainWindow(const PlatformServices &platform, const QString &sheetPath)
 {
     frmMainCss window(platform);
     if (window.startUpFailed())
@@ -14,5 +14,8 @@ int runMainWindow(const PlatformServices &platform)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    // After showing, so that a message about the file stands over the window.
+    if (!sheetPath.isEmpty())
+        window.openSheet(sheetPath);
     return QApplication::exec();
 }

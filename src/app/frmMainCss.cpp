@@ -15,10 +15,12 @@
 #include "lang/TranslateForm.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
+#include "platform/LangFileFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureLabel.h"
 #include "preview/PreviewFile.h"
 #include "preview/PreviewPage.h"
+#include "preview/view/PreviewLibrary.h"
 #include "preview/view/PreviewView.h"
 #include "preview/view/PreviewViewLoader.h"
 #include "stylesheet/CssHighlighter.h"
@@ -397,7 +399,7 @@ PreviewView *frmMainCss::webView()
 {
     if (wbView)
         return wbView;
-    wbView = createPreviewView(m_platform.previewLibraries, picStyle);
+    wbView = createPreviewView(previewLibraryPath(m_platform.libraryDir), picStyle);
     QWidget *view = named(wbView->widget(), "wbView");
     view->setAccessibleName(QStringLiteral("Náhled"));
     QWidget::setTabOrder(cmdViewWeb, view);
@@ -534,8 +536,9 @@ void frmMainCss::cmdViewWeb_Click()
     input.value = ValueInput{txtValue->text(), cboValue2->currentText(), !cmdFile->isHidden()};
 
     // An installed copy cannot write beside the program: the user's cache folder takes the page.
-    const QStringList folders = {m_platform.appDir,
-                                 QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+    QStringList folders = {QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+    if (!m_platform.installed)
+        folders.prepend(m_platform.appDir);
     const PreviewWrite written = writePreviewFile(previewFileBytes(previewPage(input)), folders);
     if (!written.path.isEmpty()) {
         navigate(written.path);
@@ -585,7 +588,11 @@ void frmMainCss::cmdOpen_Click()
     cdDialog->Filter = kOpenFilter;
     if (!cdDialog->ShowOpen())
         return;
-    const QString path = cdDialog->FileName;
+    openSheet(cdDialog->FileName);
+}
+
+void frmMainCss::openSheet(const QString &path)
+{
     const SheetRead read = readSheetFile(path);
     switch (read.status) {
     case SheetRead::Status::Ok:
@@ -678,10 +685,10 @@ void frmMainCss::closeEvent(QCloseEvent *event)
 
 void frmMainCss::translateWindow()
 {
-    const QString fileName = QStringLiteral("lang.abc");
-    if (!fileExists(appFilePath(m_platform.appDir, fileName)))
+    const QString folder = langFileFolder(m_platform.configDir, m_platform.appDir);
+    if (folder.isEmpty())
         return; // the built-in texts stay
-    if (auto error = TranslateForm(this, m_platform.appDir, fileName)) {
+    if (auto error = TranslateForm(this, folder, QStringLiteral("lang.abc"))) {
         m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
         m_startUpFailed = true;
     }

@@ -35,6 +35,9 @@ public:
     // The language file could not be used at start-up; the user has been told.
     bool startUpFailed() const { return m_startUpFailed; }
 
+    // Opens a style sheet as Open does once its dialog has given the path.
+    void openSheet(const QString &path);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -74,11 +74,3 @@ int runCheckMode(const QStringList &files, const QString &grammarPath, QTextStre
     }
     return checkFiles(files, grammar, out, err);
 }
-
-std::optional<QStringList> checkModeFiles(const QStringList &arguments)
-{
-    const qsizetype at = arguments.indexOf(QStringLiteral("--check"));
-    if (at < 1)
-        return std::nullopt;
-    return arguments.mid(at + 1);
-}

@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include <optional>
-
 // The command line's check of style sheets: one line per invalid declaration,
 // "FILE:LINE:COLUMN: PROPERTY: REASON", on out; unreadable files on err.
 // Returns 0 when every declaration is valid, 1 when some are not, 2 when a
@@ -17,10 +15,6 @@ int checkFiles(const QStringList &files, const Grammar &grammar, QTextStream &ou
 // The lines for one sheet's text, without the file name's prefix:
 // "LINE:COLUMN: PROPERTY: REASON".
 QStringList checkSheetText(const QString &text, const Grammar &grammar, const GrammarTexts &texts);
-
-// The files named after "--check" on a command line, or nothing when the
-// command line does not ask for the check.
-std::optional<QStringList> checkModeFiles(const QStringList &arguments);
 
 // The whole check mode: reads the grammar from the application folder first.
 int runCheckMode(const QStringList &files, const QString &grammarPath, QTextStream &out, QTextStream &err);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class DialogBackend;
 class Launcher;
@@ -13,11 +12,13 @@ class SystemQueries;
 // Nothing here is owned: main() or a test keeps the objects alive.
 struct PlatformServices
 {
-    QString appDir; // the application folder: css_style.txt, lang.abc, help/ ...
+    QString appDir;         // the application folder: css_style.txt, lang.abc, help/ ...
+    QString libraryDir;     // where the preview library lies
+    QString configDir;      // the user's own lang.abc is looked for here first; empty: nowhere
+    bool installed = false; // an installed copy: nothing is written into appDir
     DialogBackend *dialogs = nullptr;
     MessageBoxBackend *messages = nullptr;
     Launcher *launcher = nullptr;
     SystemQueries *system = nullptr; // the About window's System page
     Registry *registry = nullptr;    // where the system-information tool is found
-    QStringList previewLibraries;    // the preview engine's library, first found is loaded
 };

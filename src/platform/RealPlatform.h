@@ -7,10 +7,15 @@
 #include "QtDialogBackend.h"
 #include "QtMessageBox.h"
 
+struct AppFolders;
+
 // The platform services of a real run, owned by main().
 class RealPlatform
 {
 public:
+    // A real run: the folders found from the program's place, and the user's configuration folder.
+    explicit RealPlatform(const AppFolders &folders);
+    // Everything in one folder and no personal files (benchmarks).
     explicit RealPlatform(const QString &appDir);
     const PlatformServices &services() const { return m_services; }
 

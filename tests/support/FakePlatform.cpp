@@ -73,6 +73,6 @@ PlatformServices FakePlatform::services()
     s.launcher = &launcher;
     s.system = &system;
     s.registry = &registry;
-    s.previewLibraries = previewLibraries;
+    s.libraryDir = libraryDir;
     return s;
 }

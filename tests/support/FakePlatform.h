@@ -99,8 +99,8 @@ public:
     RecordingLauncher launcher;
     FixedSystem system;
     TableRegistry registry;
-    // The preview engine of this build; a test may point it elsewhere.
-    QStringList previewLibraries{QStringLiteral(PREVIEW_LIBRARY)};
+    // Where the preview engine of this build lies; a test may point it elsewhere.
+    QString libraryDir = QStringLiteral(PREVIEW_LIBRARY_DIR);
 
 private:
     QTemporaryDir m_dir;

@@ -2,9 +2,7 @@
 
 #include <QDir>
 
-QStringList previewLibraryCandidates(const QString &programDir)
+QString previewLibraryPath(const QString &libraryDir)
 {
-    const QDir dir(programDir);
-    const QString file = QStringLiteral(VESKARO_PREVIEW_FILE);
-    return {dir.filePath(file), QDir::cleanPath(dir.filePath(QStringLiteral(VESKARO_PREVIEW_RELATIVE_DIR "/") + file))};
+    return QDir(libraryDir).filePath(QStringLiteral(VESKARO_PREVIEW_FILE));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
-// Where the preview engine's library may be, best first: beside the program
-// (the build folder) and in the library folder of an installed copy, both
-// relative to the folder the program runs from.
-QStringList previewLibraryCandidates(const QString &programDir);
+// The preview engine's library file in the folder the program keeps its
+// libraries in (beside the program in the build folder, lib/veskaro installed).
+QString previewLibraryPath(const QString &libraryDir);

@@ -7,22 +7,18 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 
-PreviewView *createPreviewView(const QStringList &libraryCandidates, QWidget *parent)
+PreviewView *createPreviewView(const QString &libraryPath, QWidget *parent)
 {
-    QString reason = QStringLiteral("Knihovna prohlížeče nebyla nalezena (hledáno: %1).")
-                         .arg(libraryCandidates.join(QStringLiteral(", ")));
-    for (const QString &path : libraryCandidates) {
-        if (!QFileInfo(path).isFile())
-            continue;
-        prepareSharedGLContext();
-        // The loader stays loaded for the rest of the run: the views it makes live on.
-        QPluginLoader loader(path);
-        if (auto *engine = qobject_cast<PreviewEngine *>(loader.instance())) {
-            if (PreviewView *view = engine->createView(parent))
-                return view;
-        }
-        reason = QStringLiteral("Knihovnu prohlížeče %1 nelze načíst: %2").arg(path, loader.errorString());
-        break;
+    if (!QFileInfo(libraryPath).isFile())
+        return new UnavailablePreview(QStringLiteral("Knihovna prohlížeče %1 nebyla nalezena.").arg(libraryPath),
+                                      parent);
+    prepareSharedGLContext();
+    // The library stays loaded for the rest of the run: the views it makes live on.
+    QPluginLoader loader(libraryPath);
+    if (auto *engine = qobject_cast<PreviewEngine *>(loader.instance())) {
+        if (PreviewView *view = engine->createView(parent))
+            return view;
     }
-    return new UnavailablePreview(reason, parent);
+    return new UnavailablePreview(
+        QStringLiteral("Knihovnu prohlížeče %1 nelze načíst: %2").arg(libraryPath, loader.errorString()), parent);
 }
