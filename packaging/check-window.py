@@ -2,7 +2,8 @@
 """Starts the installed program and checks through the accessibility bus what
 its windows show. Runs inside a D-Bus session with the accessibility bus up.
 
-Usage: check-window.py PROGRAM CATALOGUE_SIZE SHEET_A SHEET_B MISSING CACHE_DIR
+Usage: check-window.py PROGRAM CATALOGUE_SIZE CACHE_DIR [SHEET_A SHEET_B MISSING]
+Without the sheets only the empty window and its preview are checked.
 """
 import os
 import signal
@@ -12,7 +13,8 @@ import time
 
 import pyatspi
 
-program, catalogue_size, sheet_a, sheet_b, missing, cache_dir = sys.argv[1:7]
+program, catalogue_size, cache_dir = sys.argv[1:4]
+sheets = sys.argv[4:7]
 catalogue_size = int(catalogue_size)
 failures = []
 
@@ -123,6 +125,9 @@ else:
     if not wait_for(lambda: os.path.isfile(page), 30):
         fail(f"the preview page was not written to {page}")
 stop(p)
+if not sheets:
+    sys.exit(1 if failures else 0)
+sheet_a, sheet_b, missing = sheets
 
 # One sheet: its path in the title and the path box, its text in the editor.
 p = run([sheet_a])

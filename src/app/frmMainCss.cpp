@@ -3,6 +3,7 @@
 #include "MainLayout.h"
 #include "SelectorElements.h"
 #include "TwipGeometry.h"
+#include "ValueVerdictMark.h"
 #include "about/frmAbout.h"
 #include "buildinfo.h"
 #include "catalogue/CatalogueList.h"
@@ -338,6 +339,8 @@ void frmMainCss::startUp()
     configureCatalogueList(lvCss);
     translateWindow();
     lLoadCSS1(lvCss, m_platform.appDir);
+    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()},
+                                       appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt")), this);
 
     TabStrip1->setCurrentIndex(0);
     picStyle->hide();
@@ -393,6 +396,8 @@ void frmMainCss::updateUseButton()
 void frmMainCss::updateValueButton()
 {
     cmdValue->setEnabled(!txtValue->text().isEmpty() || !cboValue2->currentText().isEmpty());
+    if (m_valueMark)
+        m_valueMark->check(valuePart({txtValue->text(), cboValue2->currentText(), !cmdFile->isHidden()}));
 }
 
 PreviewView *frmMainCss::webView()
@@ -442,11 +447,13 @@ void frmMainCss::lvCss_Choose()
     const std::optional<StyleEntry> entry = currentEntry(lvCss);
     if (!entry)
         return;
+    const ValueKind kind = valueKindOf(entry->Values);
+    m_valueMark->setProperty(entry->Name, kind == ValueKind::Text);
     txtValue->clear();
     cboValue2->clearEditText();
-    txtHelp->setPlainText(entry->Description);
+    const QString syntax = m_valueMark->syntaxLine();
+    txtHelp->setPlainText(syntax.isEmpty() ? entry->Description : entry->Description + QStringLiteral("\n\n") + syntax);
 
-    const ValueKind kind = valueKindOf(entry->Values);
     for (QWidget *editor : std::initializer_list<QWidget *>{txtValue, cmdColor, cmdFile, cboValue2})
         editor->hide();
     switch (kind) {

@@ -19,6 +19,7 @@ class QPushButton;
 class QTabBar;
 class QTableWidget;
 class PreviewView;
+class ValueVerdictMark;
 
 // The main window: the catalogue, the selector row and the two pages.
 class frmMainCss : public QWidget
@@ -88,6 +89,7 @@ private:
     QString m_pendingPage; // what the view shows once it exists
     QString m_savedSheet;  // the style sheet as last opened or saved
     SheetFormat m_sheetFormat; // how the current file stands on disk
+    ValueVerdictMark *m_valueMark = nullptr;
 
     // Outside the pages.
     QPlainTextEdit *txtHelp = nullptr;

@@ -1,0 +1,142 @@
+#include "Controls.h"
+#include "FakePlatform.h"
+#include "app/frmMainCss.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// The main window over the small catalogue and the real grammar, on the "Styl" page.
+struct Fixture
+{
+    FakePlatform platform;
+    std::unique_ptr<frmMainCss> window;
+
+    Fixture()
+    {
+        platform.addFixture("catalogue_small.txt", "css_style.txt");
+        QFile grammar(QStringLiteral(GRAMMAR_FILE));
+        if (grammar.open(QIODevice::ReadOnly))
+            platform.writeFile(QStringLiteral("css_grammar.txt"), grammar.readAll());
+        window = std::make_unique<frmMainCss>(platform.services());
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("main window not exposed");
+        child<QTabBar>(*window, "TabStrip1")->setCurrentIndex(1);
+    }
+    template <typename T> T *get(const char *name) { return child<T>(*window, name); }
+
+    void choose(const QString &property)
+    {
+        auto *lvCss = get<QTableWidget>("lvCss");
+        const auto found = lvCss->findItems(property, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        const QRect cell = lvCss->visualItemRect(found.front());
+        QTest::mouseClick(lvCss->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    QAction *mark() { return get<QLineEdit>("txtValue")->findChild<QAction *>(QStringLiteral("valueVerdictMark")); }
+};
+
+} // namespace
+
+class TestValueVerdict : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markFollowsTheValue_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("reason"); // empty: no mark
+        QTest::newRow("valid length") << "width:"
+                                      << "10px" << QString();
+        QTest::newRow("invalid length") << "width:"
+                                        << "10pxx"
+                                        << "očekáváno auto, <length-percentage>, min-content, max-content "
+                                           "nebo …, nalezeno „10pxx“";
+        QTest::newRow("valid colour") << "color:"
+                                      << "#ff8000" << QString();
+        QTest::newRow("invalid colour") << "color:"
+                                        << "redd"
+                                        << "očekáváno <color>, nalezeno „redd“";
+        QTest::newRow("calc") << "width:"
+                              << "calc(100% - 2em)" << QString();
+    }
+    void markFollowsTheValue()
+    {
+        QFETCH(QString, property);
+        QFETCH(QString, value);
+        QFETCH(QString, reason);
+        Fixture f;
+        f.choose(property);
+        auto *txtValue = f.get<QLineEdit>("txtValue");
+        QTest::keyClicks(txtValue, value);
+        QAction *mark = f.mark();
+        QVERIFY(mark);
+        QCOMPARE(mark->isVisible(), !reason.isEmpty());
+        QCOMPARE(txtValue->accessibleDescription(), reason);
+        if (!reason.isEmpty())
+            QCOMPARE(txtValue->toolTip(), reason);
+        // Never blocks: the value can still be added, and it is.
+        QVERIFY(f.get<QPushButton>("cmdValue")->isEnabled());
+        QTest::mouseClick(f.get<QPushButton>("cmdValue"), Qt::LeftButton);
+        QVERIFY(f.get<QPlainTextEdit>("txtEdit")->toPlainText().contains(value));
+    }
+
+    void choosingAnotherPropertyClearsTheMark()
+    {
+        Fixture f;
+        f.choose(QStringLiteral("width:"));
+        QTest::keyClicks(f.get<QLineEdit>("txtValue"), QStringLiteral("bad"));
+        QVERIFY(f.mark()->isVisible());
+        f.choose(QStringLiteral("color:"));
+        QVERIFY(!f.mark()->isVisible());
+        QCOMPARE(f.get<QLineEdit>("txtValue")->accessibleDescription(), QString());
+    }
+
+    void descriptionShowsTheSyntax()
+    {
+        Fixture f;
+        f.choose(QStringLiteral("width:"));
+        const QString help = f.get<QPlainTextEdit>("txtHelp")->toPlainText();
+        QVERIFY2(
+            help.endsWith(QStringLiteral("\n\nSyntaxe: auto | <length-percentage [0,∞]> | min-content | max-content | "
+                                         "fit-content | fit-content(<length-percentage [0,∞]>) | <calc-size()> | "
+                                         "<anchor-size()>")),
+            qPrintable(help));
+    }
+
+    void textPropertiesCompleteTheirKeywords()
+    {
+        Fixture f;
+        f.choose(QStringLiteral("width:"));
+        auto *txtValue = f.get<QLineEdit>("txtValue");
+        QCompleter *completer = txtValue->completer();
+        QVERIFY(completer);
+        f.window->activateWindow();
+        txtValue->setFocus(); // the box connects to its completer when it takes the focus
+        QTest::keyClicks(txtValue, QStringLiteral("min"));
+        QCOMPARE(completer->currentCompletion(), QStringLiteral("min-content"));
+        QVERIFY(completer->popup()->isVisible());
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QCOMPARE(txtValue->text(), QStringLiteral("min-content"));
+        QVERIFY(!f.mark()->isVisible());
+
+        f.choose(QStringLiteral("color:")); // picked with the colour dialog, not typed
+        QVERIFY(!txtValue->completer());
+    }
+};
+
+QTEST_MAIN(TestValueVerdict)
+#include "tst_valueverdict.moc"
