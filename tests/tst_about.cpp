@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QFile>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -41,6 +42,9 @@ private slots:
     void keysOnBar_data();
     void keysOnBar();
     void altWithLetter();
+    void accessKeyOverMainWindow();
+    void englishAccessKeys_data();
+    void englishAccessKeys();
     void links_data();
     void links();
     void mailSubjectTakesCaptionAtClick();
@@ -117,8 +121,7 @@ void TestAbout::openedFromLogo()
         first = QApplication::activeModalWidget();
         QVERIFY(first);
         parentSeen = first->parentWidget();
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_S, Qt::NoModifier);
-        QApplication::sendEvent(child<QWidget>(*first, QStringLiteral("picDown")), &release);
+        typeKey(child<QWidget>(*first, QStringLiteral("picDown")), Qt::Key_S);
         pageSeen = visiblePage(*first);
         QTest::mouseClick(element<QLabel>(*first, QStringLiteral("lblButt"), 4), Qt::LeftButton);
     });
@@ -423,19 +426,93 @@ void TestAbout::altWithLetter()
     button->setFocus();
     QCOMPARE(QApplication::focusWidget(), button);
 
-    // Alt+L from elsewhere: the press moves the focus to the bar, the release acts there.
-    QTest::keyPress(button, Qt::Key_L, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), bar);
-    QKeyEvent releaseL(QEvent::KeyRelease, Qt::Key_L, Qt::AltModifier);
-    QApplication::sendEvent(bar, &releaseL);
+    // Alt+L from elsewhere shows the licence and leaves the focus on the bar.
+    QTest::keyClick(button, Qt::Key_L, Qt::AltModifier);
     QCOMPARE(visiblePage(*window), QStringLiteral("rtfLicence"));
-    // Releasing Alt afterwards is one more key on the bar.
+    QCOMPARE(QApplication::focusWidget(), bar);
+    // The releases of the access key's own keys are not keys of the bar.
     QKeyEvent releaseAlt(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QApplication::sendEvent(bar, &releaseAlt);
-    QCOMPARE(visiblePage(*window), QStringLiteral("picProgram"));
+    QCOMPARE(visiblePage(*window), QStringLiteral("rtfLicence"));
+    typeKey(bar, Qt::Key_A);
+    QCOMPARE(visiblePage(*window), QStringLiteral("picAutor"));
 
     QTest::keyClick(bar, Qt::Key_Z, Qt::AltModifier);
     QVERIFY(!window->isVisible());
+}
+
+void TestAbout::accessKeyOverMainWindow()
+{
+    // Opened from the logo, the window belongs to the main window; its access keys still work.
+    FakePlatform platform;
+    frmMainCss main(platform.services());
+    main.show();
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QPointer<QWidget> about;
+    QString page;
+    QTimer::singleShot(0, this, [&] {
+        about = QApplication::activeModalWidget();
+        QVERIFY(about);
+        about->activateWindow(); // no window manager here to do it
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == about; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        page = visiblePage(*about);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::AltModifier);
+        if (about && about->isVisible())
+            about->close(); // never leave the test waiting
+    });
+    QTest::mouseClick(child<PictureLabel>(main, QStringLiteral("imgLogo")), Qt::LeftButton);
+    QCOMPARE(page, QStringLiteral("rtfLicence"));
+}
+
+void TestAbout::englishAccessKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("page"); // empty: the window closed
+
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+C closes") << int(Qt::Key_C) << alt << "";
+    QTest::newRow("Alt+A") << int(Qt::Key_A) << alt << "picAutor";
+    QTest::newRow("Alt+S") << int(Qt::Key_S) << alt << "picSystem";
+    QTest::newRow("Alt+L") << int(Qt::Key_L) << alt << "rtfLicence";
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << alt << "picProgram";
+    QTest::newRow("Alt+M starts the tool, the page stays") << int(Qt::Key_M) << alt << "picSystem";
+    QTest::newRow("Z on the bar closes") << int(Qt::Key_Z) << 0 << "";
+    QTest::newRow("A on the bar") << int(Qt::Key_A) << 0 << "picAutor";
+    QTest::newRow("C on the bar is another key") << int(Qt::Key_C) << 0 << "picProgram";
+}
+
+void TestAbout::englishAccessKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, page);
+
+    FakePlatform platform;
+    QFile english(QStringLiteral(APP_DIR "/languages/en.abc"));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), english.readAll()));
+    auto window = openAbout(platform);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("lblButt"), 4)->text(), QStringLiteral("&Close"));
+    auto *bar = child<QWidget>(*window, QStringLiteral("picDown"));
+    typeKey(bar, Qt::Key_S); // start on the System page, where "&More system information" is shown
+
+    QWidget *target = QApplication::focusWidget();
+    // The modifier's own press and release come with the key, as from a keyboard.
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(150); // a button pressed by its access key lets go a moment later
+    if (page.isEmpty()) {
+        QVERIFY(!window->isVisible());
+        return;
+    }
+    QVERIFY(window->isVisible());
+    QCOMPARE(visiblePage(*window), page);
+    // The tool started, or the message that it is not there: either way the button was pressed.
+    QCOMPARE(platform.launcher.started.size() + platform.messages.shown.size(), key == Qt::Key_M ? 1 : 0);
 }
 
 void TestAbout::links_data()
@@ -523,10 +600,10 @@ void TestAbout::translatedWithExample()
     auto *sysInfo = child<QPushButton>(*window, QStringLiteral("cmdSysInfo"));
     QCOMPARE(sysInfo->text(), QString());
     QCOMPARE(sysInfo->toolTip(), QString());
-    QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), 0)->toolTip(), QString());
-    QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), 1)->toolTip(), QStringLiteral("&Selector:"));
-    for (int i = 2; i < 5; ++i)
-        QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), i)->toolTip(), QString());
+    // The faces name their pages, not the main window's labels that share identifiers 1 to 4.
+    const QStringList pages = {"Program", "Autor", "System", "Licence", "Zavřít"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), i)->toolTip(), pages.at(i));
 
     // Texts without identifiers stay as filled.
     QCOMPARE(window->windowTitle(), QStringLiteral(" O programu..."));
@@ -546,16 +623,17 @@ void TestAbout::translatedAccessLetters()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(element<QLabel>(*window, QStringLiteral("lblButt"), 3)->text(), QStringLiteral("&Terms"));
+    QCOMPARE(element<QLabel>(*window, QStringLiteral("imgButt"), 3)->toolTip(), QStringLiteral("Terms"));
 
     auto *bar = child<QWidget>(*window, QStringLiteral("picDown"));
     QTest::keyClick(bar, Qt::Key_S);
     auto *button = child<QPushButton>(*window, QStringLiteral("cmdSysInfo"));
     button->setFocus();
-    // Alt+T now reaches the bar; there T is just another key, and L still means the licence.
-    QTest::keyPress(button, Qt::Key_T, Qt::AltModifier);
+    // Alt+T does what its caption says; on the bar, L still means the licence and T is another key.
+    QTest::keyClick(button, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(visiblePage(*window), QStringLiteral("rtfLicence"));
     QCOMPARE(QApplication::focusWidget(), bar);
-    QKeyEvent releaseT(QEvent::KeyRelease, Qt::Key_T, Qt::AltModifier);
-    QApplication::sendEvent(bar, &releaseT);
+    typeKey(bar, Qt::Key_T);
     QCOMPARE(visiblePage(*window), QStringLiteral("picProgram"));
     typeKey(bar, Qt::Key_L);
     QCOMPARE(visiblePage(*window), QStringLiteral("rtfLicence"));

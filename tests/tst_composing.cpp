@@ -206,7 +206,7 @@ void TestComposing::colourAndFilePicks()
     QCOMPARE(request.nameFilters,
              QStringList({"Internet obrázky (.gif,.jpg,.png) (*.gif *.jpg *.png)",
                           "Internet zvuky (.aiff,.au,.mid,.mp3,.wav) (*.aiff *.au *.mid *.mp3 *.wav)",
-                          "Všechny soubory (*.*) (*.*)"}));
+                          "Všechny soubory (*.*) (*)"}));
 
     f.click("cmdValue");
     QCOMPARE(f.get<QPlainTextEdit>("txtEdit")->toPlainText(),
@@ -364,7 +364,7 @@ void TestComposing::openAndSave()
     QCOMPARE(f.window->windowTitle(), "Veskaro - [" + copy + "]");
     QVERIFY(sheet->toPlainText().startsWith(QString::fromUtf8("h1 {\ncolor: red; /* Žluťoučký kůň */")));
     QCOMPARE(f.platform.dialogs.openRequests.last().nameFilters,
-             QStringList({"CSS soubor (.css) (*.css)", "Všechny soubory (*.*) (*.*)"}));
+             QStringList({"CSS soubor (.css) (*.css)", "Všechny soubory (*.*) (*)"}));
 
     // Saved unchanged: byte for byte the same; no dialog when a path is set.
     f.click("cmdSave");

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTextEdit>
 #include <QUrl>
@@ -50,6 +51,27 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override { event->accept(); }
 };
+
+const Qt::KeyboardModifiers kHeldModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+           key == Qt::Key_Meta;
+}
+
+// A caption as words: without its access-key marks ("&&" is a plain "&").
+QString plainCaption(const QString &caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        text += caption.at(i);
+    }
+    return text.trimmed();
+}
 
 template <typename W> W *named(W *widget, const char *name)
 {
@@ -141,7 +163,8 @@ frmAbout::frmAbout(const PlatformServices &platform, const QString &exeName, QWi
         if (auto error = TranslateForm(this, folder, QStringLiteral("lang.abc")))
             m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
     }
-    setAccessibleNames(); // after the translation, so the names follow the texts shown
+    connectAccessKeys(); // after the translation, so the letters follow the captions shown
+    setAccessibleNames();
     picDown->setFocus();
 }
 
@@ -357,8 +380,6 @@ void frmAbout::createBottomBar()
         lblButt[i]->setProperty("Tag", QString::number(204 + i));
         lblButt[i]->setAlignment(Qt::AlignCenter);
         setColours(lblButt[i], QColor(), Qt::black);
-        // Alt with the access letter puts the focus on the bar; the letter's release acts there.
-        lblButt[i]->setBuddy(picDown);
         placeTwips(lblButt[i], 1560 + 1560 * i, 180, 1455, 255);
     }
     for (int i = 0; i < 5; ++i) {
@@ -375,6 +396,29 @@ void frmAbout::setTabOrder()
                                     Label2[26], Label2[37], cmdSysInfo, rtfLicence};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
+}
+
+void frmAbout::connectAccessKeys()
+{
+    for (int i = 0; i < 5; ++i) {
+        // A face names its page; its caption may say it in another language.
+        const QString page = plainCaption(lblButt[i]->text());
+        const QString toolTip = page.isEmpty() ? plainCaption(kButtonCaptions[i]) : page;
+        imgButt[i]->setToolTip(toolTip);
+        lblButt[i]->setToolTip(toolTip);
+
+        const QKeySequence accessKey = QKeySequence::mnemonic(lblButt[i]->text());
+        if (accessKey.isEmpty())
+            continue;
+        auto *shortcut = new QShortcut(accessKey, this);
+        connect(shortcut, &QShortcut::activated, this, [this, i] {
+            // The held keys' releases belong to this access key, not to the bar.
+            m_keysPressedOnBar.clear();
+            butt_Click(i);
+            if (i < 4)
+                picDown->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
 }
 
 void frmAbout::setAccessibleNames()
@@ -490,15 +534,31 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
     if (watched == picDown) {
         if (event->type() == QEvent::KeyRelease) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (!key->isAutoRepeat())
+            // Only a key pressed on the bar acts there: the release of an access
+            // key that another control or the shortcut took is not the bar's.
+            if (!key->isAutoRepeat() && m_keysPressedOnBar.remove(key->key()))
                 picDown_KeyUp(key->key());
             return true;
+        }
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+            // A modifier held for a combination (Alt+M on a button) is part of
+            // that combination: its release is no key of the bar.
+            const auto *keyEvent = static_cast<QKeyEvent *>(event);
+            if (!isModifierKey(keyEvent->key()) && (keyEvent->modifiers() & kHeldModifiers)) {
+                for (int modifier : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta})
+                    m_keysPressedOnBar.remove(modifier);
+            }
         }
         if (event->type() == QEvent::KeyPress) {
             // Keys act on release; Tab still moves the focus on.
             const int key = static_cast<QKeyEvent *>(event)->key();
-            return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                return false;
+            m_keysPressedOnBar.insert(key);
+            return true;
         }
+        if (event->type() == QEvent::FocusOut)
+            m_keysPressedOnBar.clear();
     }
     return QDialog::eventFilter(watched, event);
 }

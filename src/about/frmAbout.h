@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QSet>
 
 #include <array>
 
@@ -38,6 +39,7 @@ private:
     void createBottomBar();
     void setTabOrder();
     void setAccessibleNames();
+    void connectAccessKeys();
 
     void loadProgram();
     void loadSystem();
@@ -91,4 +93,5 @@ private:
     PictureLabel *Image3 = nullptr;
     std::array<PictureLabel *, 5> imgButt{};
     std::array<PictureLabel *, 5> lblButt{};
+    QSet<int> m_keysPressedOnBar; // keys whose press the bar took, awaiting their release
 };

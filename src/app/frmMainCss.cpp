@@ -1,6 +1,9 @@
 #include "frmMainCss.h"
 
 #include "MainLayout.h"
+#include "PageKeys.h"
+#include "TabFocus.h"
+#include "TypedCombo.h"
 #include "SelectorElements.h"
 #include "TwipGeometry.h"
 #include "ValueVerdictMark.h"
@@ -27,6 +30,7 @@
 #include "stylesheet/CssHighlighter.h"
 #include "stylesheet/SheetFile.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -101,6 +105,7 @@ QComboBox *editableCombo(QWidget *parent, const char *name)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(20);
+    keepTypedText(combo);
     return combo;
 }
 
@@ -120,6 +125,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     cdDialog = std::make_unique<CommonDialog>(*m_platform.dialogs, this);
 
     createControls();
+    connectKeyboard();
     connectHelp();
     setDesignGeometry();
     setTabOrder();
@@ -300,6 +306,15 @@ void frmMainCss::setTabOrder()
         QWidget::setTabOrder(order.at(i), order.at(i + 1));
 }
 
+void frmMainCss::connectKeyboard()
+{
+    addPageKeys(this, TabStrip1);
+    // Tab walks on from the text boxes too; they take no tab characters. At the
+    // two ends of the order, Tab wraps round here rather than into the preview's page.
+    for (QWidget *control : std::initializer_list<QWidget *>{txtHelp, txtFile, rtbCSS, txtEdit, lvCss, imgLogo})
+        makeTabMoveFocus(control);
+}
+
 void frmMainCss::setAccessibleNames()
 {
     // A box is named by its label, a picture button by its tooltip.
@@ -378,13 +393,24 @@ void frmMainCss::applyLayout()
 
 void frmMainCss::TabStrip1_Click()
 {
+    const QWidget *focused = QApplication::focusWidget();
+    const bool focusOnPage = focused && (picFile->isAncestorOf(focused) || picStyle->isAncestorOf(focused));
     picFile->hide();
     picStyle->hide();
     if (TabStrip1->currentIndex() == 0) {
         picFile->show();
     } else {
+        const bool wasActive = isActiveWindow();
         webView(); // the browser engine starts when its page is first shown
         picStyle->show();
+        // The view's surface makes the toolkit build the window anew, which drops the activation.
+        if (wasActive && !isActiveWindow())
+            activateWindow();
+    }
+    // The focus stays on the pages: it goes to the first control of the one shown.
+    if (focusOnPage) {
+        if (QWidget *first = nextTabStop(TabStrip1, true))
+            first->setFocus(Qt::TabFocusReason);
     }
 }
 
@@ -407,7 +433,7 @@ PreviewView *frmMainCss::webView()
     wbView = createPreviewView(previewLibraryPath(m_platform.libraryDir), picStyle);
     QWidget *view = named(wbView->widget(), "wbView");
     view->setAccessibleName(QStringLiteral("Náhled"));
-    QWidget::setTabOrder(cmdViewWeb, view);
+    keepInTabOrder(cmdViewWeb, view, cmdHelp1);
     applyLayout();
     view->show();
     if (!m_pendingPage.isEmpty())
@@ -436,8 +462,12 @@ bool frmMainCss::eventFilter(QObject *watched, QEvent *event)
     // Only the arrows choose on release; other keys just move the current entry.
     if (watched == lvCss && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            // An arrow that could not move (Up on the first row) still chooses the row it is on.
+            if (!lvCss->selectionModel()->hasSelection() && lvCss->currentRow() >= 0)
+                lvCss->selectRow(lvCss->currentRow());
             lvCss_Choose();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -48,6 +48,7 @@ private:
     void createControls();
     void setDesignGeometry();
     void setTabOrder();
+    void connectKeyboard();
     void setAccessibleNames();
     void startUp();
     void applyLayout();

@@ -29,11 +29,11 @@ private:
                         QIcon(QStringLiteral(":/icons/css3.svg"))};
 };
 
-QTableWidgetItem *readOnlyItem(const QString &text)
+QTableWidgetItem *readOnlyItem(const QString &text, const QString &toolTip)
 {
     auto *item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setToolTip(text);
+    item->setToolTip(toolTip);
     return item;
 }
 
@@ -75,19 +75,35 @@ void lLoadCSS1(QTableWidget *lvCss, const QString &appDir)
     int row = lvCss->rowCount();
     lvCss->setRowCount(row + int(entries.size()));
     for (const StyleEntry &entry : entries) {
-        auto *name = readOnlyItem(entry.Name);
+        // The narrow column cuts long names; the whole row tells them in full.
+        const QString toolTip = catalogueToolTip(entry);
+        auto *name = readOnlyItem(entry.Name, toolTip);
         name->setIcon(icons.icon(entry.IconKey));
         name->setData(Qt::UserRole, entry.IconKey);
         lvCss->setItem(row, 0, name);
-        lvCss->setItem(row, 1, readOnlyItem(entry.Values));
-        lvCss->setItem(row, 2, readOnlyItem(entry.Description));
+        lvCss->setItem(row, 1, readOnlyItem(entry.Values, toolTip));
+        lvCss->setItem(row, 2, readOnlyItem(entry.Description, toolTip));
         ++row;
     }
 }
 
+QString catalogueToolTip(const StyleEntry &entry)
+{
+    // Rich text, so that a description holding "<" is shown as written.
+    QString tip = QStringLiteral("<b>") + entry.Name.toHtmlEscaped() + QStringLiteral("</b>");
+    if (!entry.Description.isEmpty())
+        tip += QStringLiteral("<br>") + entry.Description.toHtmlEscaped();
+    return tip;
+}
+
 std::optional<StyleEntry> currentEntry(const QTableWidget *lvCss)
 {
-    const int row = lvCss->currentRow();
+    // The row the user selected. The list's focus row alone is no choice: the
+    // list puts it on the first row when it merely gets the focus.
+    const QModelIndexList selected = lvCss->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = selected.first().row();
     if (row < 0 || !lvCss->item(row, 0))
         return std::nullopt;
     const auto text = [&](int column) {

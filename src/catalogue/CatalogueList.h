@@ -16,7 +16,12 @@ void configureCatalogueList(QTableWidget *lvCss);
 
 // Reads css_style.txt from the application folder into the list. A missing
 // or unreadable file leaves the list empty, without a word.
+// A row's tooltip: the whole name and the description.
+QString catalogueToolTip(const StyleEntry &entry);
+
 void lLoadCSS1(QTableWidget *lvCss, const QString &appDir);
 
-// The entry the user last selected, if any.
+// The entry the user last selected, if any: the selected row, not merely the
+// row with the focus frame.
+
 std::optional<StyleEntry> currentEntry(const QTableWidget *lvCss);

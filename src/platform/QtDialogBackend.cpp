@@ -22,6 +22,8 @@ QString runFileDialog(QWidget *parent, QFileDialog::AcceptMode mode, const QStri
     dialog.setAcceptMode(mode);
     // A name that does not exist yet is a valid answer to both dialogs.
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Each description is shown once, as written; the patterns work unseen.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(nameFilters);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     if (!startName.isEmpty())

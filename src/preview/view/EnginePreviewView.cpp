@@ -51,6 +51,8 @@ EnginePreviewView::EnginePreviewView(QWidget *parent)
     // The sample page has no scripts, and it carries text from outside files.
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // A refreshed preview must not pull the focus away from the box being typed in.
+    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
     settings->setDefaultTextEncoding(QStringLiteral("windows-1250"));
     setPage(page);
 }
