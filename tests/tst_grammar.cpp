@@ -1,6 +1,9 @@
 #include "grammar/CheckFiles.h"
 #include "grammar/CssTokenizer.h"
+#include "grammar/DeclarationChecker.h"
+#include "grammar/ExampleValues.h"
 #include "grammar/Grammar.h"
+#include "grammar/SyntaxKeywords.h"
 #include "grammar/ValueCheck.h"
 
 #include <QTest>
@@ -335,6 +338,68 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(QStringList, lines);
         QCOMPARE(checkSheetText(sheet, m_grammar, GrammarTexts::czech()), lines);
+    }
+
+    void examples_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QStringList>("examples");
+        QTest::newRow("width") << "width" << QStringList{"auto", "10px", "min-content", "max-content"};
+        QTest::newRow("margin") << "margin" << QStringList{"10px"};
+        QTest::newRow("color") << "color" << QStringList{"#FF8000"};
+        QTest::newRow("comma left out with the part before it") << "background" << QStringList{"url(obrazek.png)"};
+        QTest::newRow("border") << "border" << QStringList{"10px", "10px none #FF8000"};
+    }
+    void examples()
+    {
+        QFETCH(QString, property);
+        QFETCH(QStringList, examples);
+        const QStringList got = exampleValues(m_grammar, property);
+        for (const QString &e : examples)
+            QVERIFY2(got.contains(e), qPrintable(got.join(QStringLiteral(" | "))));
+    }
+
+    // Nearly every property gets a value the checker accepts.
+    void examplesCoverTheCatalogue()
+    {
+        QStringList without;
+        for (const QString &p : m_grammar.propertyNames())
+            if (exampleValues(m_grammar, p, 1).isEmpty())
+                without << p;
+        QVERIFY2(without.size() * 50 < m_grammar.propertyNames().size(), qPrintable(without.join(u' ')));
+    }
+
+    void keywordsForCompletion()
+    {
+        const QStringList width = allowedKeywords(m_grammar, QStringLiteral("width"));
+        QCOMPARE(width.mid(0, 4), (QStringList{"auto", "min-content", "max-content", "fit-content"}));
+        QVERIFY(!width.contains(QStringLiteral("px"))); // units are not keywords
+        const QStringList border = allowedKeywords(m_grammar, QStringLiteral("border"));
+        for (const char *k : {"thin", "solid", "red", "currentColor"})
+            QVERIFY2(border.contains(QLatin1String(k)), k);
+    }
+
+    void declarationMarks()
+    {
+        DeclarationChecker checker(std::make_shared<const Grammar>(m_grammar));
+        const QString list = QStringLiteral("color: redd;\nmargin: 0;\ncolour: red;\nwidth: ;\n");
+        const auto marks = checker.marks(list, DeclarationChecker::Text::Declarations);
+        QCOMPARE(marks.size(), size_t(3));
+        QCOMPARE(list.mid(marks[0].start, marks[0].end - marks[0].start), QStringLiteral("redd"));
+        QCOMPARE(marks[0].reason, QStringLiteral("očekáváno <color>, nalezeno „redd“"));
+        QCOMPARE(list.mid(marks[1].start, marks[1].end - marks[1].start), QStringLiteral("colour"));
+        QCOMPARE(list.mid(marks[2].start, marks[2].end - marks[2].start), QStringLiteral("width"));
+        QCOMPARE(checker.checksDone(), 4);
+
+        // An edit elsewhere checks only the declaration that changed.
+        const QString edited = QStringLiteral("color: redd;\nmargin: 0 auto;\ncolour: red;\nwidth: ;\n");
+        QCOMPARE(checker.marks(edited, DeclarationChecker::Text::Declarations).size(), size_t(3));
+        QCOMPARE(checker.checksDone(), 5);
+
+        const QString sheet = QStringLiteral("a { color: redd }");
+        const auto inSheet = checker.marks(sheet, DeclarationChecker::Text::Sheet);
+        QCOMPARE(inSheet.size(), size_t(1));
+        QCOMPARE(sheet.mid(inSheet[0].start, inSheet[0].end - inSheet[0].start), QStringLiteral("redd"));
     }
 
     void checkFilesExitStatus()

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -114,6 +116,26 @@ private slots:
                                          "fit-content | fit-content(<length-percentage [0,∞]>) | <calc-size()> | "
                                          "<anchor-size()>")),
             qPrintable(help));
+    }
+
+    // An invalid value can be added; its declaration is then underlined with
+    // the reason on hover, and a fix removes the mark.
+    void declarationsBoxMarksInvalidDeclarations()
+    {
+        Fixture f;
+        f.choose(QStringLiteral("color:"));
+        QTest::keyClicks(f.get<QLineEdit>("txtValue"), QStringLiteral("redd"));
+        QTest::mouseClick(f.get<QPushButton>("cmdValue"), Qt::LeftButton);
+        auto *txtEdit = f.get<QPlainTextEdit>("txtEdit");
+        QTRY_COMPARE(txtEdit->extraSelections().size(), 1);
+        const QTextEdit::ExtraSelection mark = txtEdit->extraSelections().front();
+        QCOMPARE(mark.cursor.selectedText(), QStringLiteral("redd"));
+        QCOMPARE(mark.format.underlineStyle(), QTextCharFormat::WaveUnderline);
+        QCOMPARE(mark.format.toolTip(), QStringLiteral("očekáváno <color>, nalezeno „redd“"));
+
+        QTextCursor c = txtEdit->document()->find(QStringLiteral("redd"));
+        c.insertText(QStringLiteral("red"));
+        QTRY_COMPARE(txtEdit->extraSelections().size(), 0);
     }
 
     void textPropertiesCompleteTheirKeywords()

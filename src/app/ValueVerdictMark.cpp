@@ -38,9 +38,10 @@ private:
     }
 };
 
-ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, const QString &grammarPath, QObject *parent)
+ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_ptr<const Grammar> grammar,
+                                   QObject *parent)
     : QObject(parent)
-    , m_grammar(Grammar::read(grammarPath))
+    , m_grammar(std::move(grammar))
     , m_keywords(new QStringListModel(this))
     , m_completer(new WordCompleter(m_keywords, this))
 {
@@ -60,7 +61,7 @@ void ValueVerdictMark::setProperty(const QString &name, bool typedAsText)
     m_property = name.trimmed();
     if (m_property.endsWith(u':'))
         m_property.chop(1);
-    m_keywords->setStringList(typedAsText ? allowedKeywords(m_grammar, m_property) : QStringList());
+    m_keywords->setStringList(typedAsText ? allowedKeywords(*m_grammar, m_property) : QStringList());
     if (!m_boxes.isEmpty())
         m_boxes.front().edit->setCompleter(typedAsText && m_keywords->rowCount() > 0 ? m_completer : nullptr);
     check(QString());
@@ -69,10 +70,10 @@ void ValueVerdictMark::setProperty(const QString &name, bool typedAsText)
 void ValueVerdictMark::check(const QString &value)
 {
     // Nothing typed yet, no property or no grammar: nothing to say.
-    if (value.trimmed().isEmpty() || m_property.isEmpty() || !m_grammar.hasProperty(m_property))
+    if (value.trimmed().isEmpty() || m_property.isEmpty() || !m_grammar->hasProperty(m_property))
         m_verdict = {};
     else
-        m_verdict = checkValue(m_grammar, m_property, value);
+        m_verdict = checkValue(*m_grammar, m_property, value);
     show();
 }
 
@@ -90,6 +91,6 @@ void ValueVerdictMark::show()
 
 QString ValueVerdictMark::syntaxLine() const
 {
-    const QString syntax = m_grammar.propertySyntaxText(m_property);
+    const QString syntax = m_grammar->propertySyntaxText(m_property);
     return syntax.isEmpty() ? QString() : QStringLiteral("Syntaxe: ") + syntax;
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QAction;
 class QLineEdit;
 class QStringListModel;
@@ -20,9 +22,8 @@ class ValueVerdictMark : public QObject
     Q_OBJECT
 public:
     // boxes: the value editors the mark may stand in (the text box and the
-    // keyword box's editor). grammarPath: css_grammar.txt; without it nothing
-    // is marked.
-    ValueVerdictMark(const QList<QLineEdit *> &boxes, const QString &grammarPath, QObject *parent);
+    // keyword box's editor). Without a grammar nothing is marked.
+    ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_ptr<const Grammar> grammar, QObject *parent);
 
     // The property chosen in the catalogue, with or without its colon.
     void setProperty(const QString &name, bool typedAsText);
@@ -36,7 +37,7 @@ public:
 private:
     void show();
 
-    Grammar m_grammar;
+    std::shared_ptr<const Grammar> m_grammar;
     QString m_property;
     ValueVerdict m_verdict;
     struct Box

@@ -5,6 +5,7 @@
 #include "TabFocus.h"
 #include "TypedCombo.h"
 #include "SelectorElements.h"
+#include "DeclarationMarks.h"
 #include "TwipGeometry.h"
 #include "ValueVerdictMark.h"
 #include "about/frmAbout.h"
@@ -354,8 +355,10 @@ void frmMainCss::startUp()
     configureCatalogueList(lvCss);
     translateWindow();
     lLoadCSS1(lvCss, m_platform.appDir);
-    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()},
-                                       appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt")), this);
+    const auto grammar =
+        std::make_shared<const Grammar>(Grammar::read(appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt"))));
+    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, this);
+    new DeclarationMarks(txtEdit, grammar, DeclarationChecker::Text::Declarations, this);
 
     TabStrip1->setCurrentIndex(0);
     picStyle->hide();

@@ -1,7 +1,9 @@
 // Writes one help page per catalogue property, so the help never drifts from
-// the catalogue. Usage: veskaro_helpgen css_style.txt output-folder
+// the catalogue. Usage: veskaro_helpgen css_style.txt output-folder [css_grammar.txt]
 #include "catalogue/CatalogueReader.h"
 #include "catalogue/ValueKind.h"
+#include "grammar/ExampleValues.h"
+#include "grammar/Grammar.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +55,36 @@ ValueHelp valueHelp(const QString &values)
             QStringLiteral("inherit")};
 }
 
-QString page(const StyleEntry &entry, const QString &property)
+// The property's syntax and a few values the checker accepts; the first
+// example also goes into the example declaration.
+void addGrammar(ValueHelp &help, const Grammar &grammar, const QString &property, ValueKind kind)
 {
-    const ValueHelp help = valueHelp(entry.Values);
+    const QString syntax = grammar.propertySyntaxText(property);
+    if (syntax.isEmpty())
+        return;
+    const QStringList examples = exampleValues(grammar, property);
+    QString html = QStringLiteral("<p>Syntaxe:</p>\n<pre>%1</pre>\n").arg(escaped(syntax));
+    if (!examples.isEmpty()) {
+        html += QStringLiteral("<p>Například:</p>\n<ul>\n");
+        for (const QString &e : examples)
+            html += QStringLiteral("<li><code>%1</code></li>\n").arg(escaped(e));
+        html += QStringLiteral("</ul>\n");
+    }
+    html += QStringLiteral("<p>Každá vlastnost přijímá také <code>inherit</code>, <code>initial</code>, "
+                           "<code>unset</code>, <code>revert</code> a <code>revert-layer</code>.</p>");
+    if (kind == ValueKind::Text || kind == ValueKind::None) {
+        help.values = html;
+        if (!examples.isEmpty())
+            help.example = examples.first();
+    } else {
+        help.values += QLatin1Char('\n') + html;
+    }
+}
+
+QString page(const StyleEntry &entry, const QString &property, const Grammar &grammar)
+{
+    ValueHelp help = valueHelp(entry.Values);
+    addGrammar(help, grammar, property, valueKindOf(entry.Values));
     const QString declaration = entry.Name + QLatin1Char(' ') + help.example + QLatin1Char(';');
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n"
                           "<title>%1 – Veskaro</title>\n</head>\n<body>\n<h1>%1</h1>\n"
@@ -71,9 +100,14 @@ QString page(const StyleEntry &entry, const QString &property)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s css_style.txt output-folder\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s css_style.txt output-folder [css_grammar.txt]\n", argv[0]);
         return 2;
+    }
+    const Grammar grammar = argc == 4 ? Grammar::read(QString::fromLocal8Bit(argv[3])) : Grammar();
+    if (argc == 4 && !grammar.ok()) {
+        std::fprintf(stderr, "cannot read %s\n", argv[3]);
+        return 1;
     }
     QFile catalogue(QString::fromLocal8Bit(argv[1]));
     if (!catalogue.open(QIODevice::ReadOnly)) {
@@ -89,7 +123,8 @@ int main(int argc, char *argv[])
         if (property.isEmpty() || property.contains(QLatin1Char('/')) || property.startsWith(QLatin1Char('.')))
             continue; // not a name that can be a file of its own
         QSaveFile file(out.filePath(property + QStringLiteral(".htm")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(page(entry, property).toUtf8()) < 0 || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(page(entry, property, grammar).toUtf8()) < 0 ||
+            !file.commit()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
