@@ -4,6 +4,7 @@
 #include "ReadOnlyFolder.h"
 #include "app/frmMainCss.h"
 #include "preview/view/PreviewView.h"
+#include "editor/SheetEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -300,27 +301,23 @@ void TestComposing::ruleWriterWorkedExample()
 
     QFile expected(QStringLiteral(FIXTURES_DIR "/rules_worked.css"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
-    QCOMPARE(f.get<QPlainTextEdit>("rtbCSS")->toPlainText(),
-             QString::fromLatin1(expected.readAll()).replace("\r\n", "\n"));
+    QCOMPARE(f.get<SheetEditor>("rtbCSS")->textBytes(), expected.readAll());
 }
 
 void TestComposing::ruleGoesToTheVeryEnd()
 {
     Fixture f;
-    auto *sheet = f.get<QPlainTextEdit>("rtbCSS");
-    sheet->setPlainText("\n");
+    auto *sheet = f.get<SheetEditor>("rtbCSS");
+    sheet->setText("\n");
     f.get<QLineEdit>("txtClass")->setText("x");
     f.click("cmdUse");
-    QCOMPARE(sheet->toPlainText(), QStringLiteral("\n\n.x {\n}\n")); // a line break alone is no empty sheet
+    QCOMPARE(sheet->text(), QStringLiteral("\n\n.x {\n}\n")); // a line break alone is no empty sheet
 
-    QTextCursor middle(sheet->document());
-    middle.setPosition(1);
-    middle.setPosition(4, QTextCursor::KeepAnchor);
-    sheet->setTextCursor(middle);
+    sheet->SendScintilla(QsciScintilla::SCI_SETSEL, 1, 4);
     f.get<QLineEdit>("txtSelector")->setText("b");
     f.click("cmdUse");
-    QCOMPARE(sheet->toPlainText(), QStringLiteral("\n\n.x {\n}\n\nb {\n}\n"));
-    QCOMPARE(sheet->textCursor().position(), sheet->toPlainText().size());
+    QCOMPARE(sheet->text(), QStringLiteral("\n\n.x {\n}\n\nb {\n}\n"));
+    QCOMPARE(sheet->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS), long(sheet->length()));
 }
 
 void TestComposing::pseudoListFollowsElement()
@@ -347,22 +344,24 @@ void TestComposing::pseudoListFollowsElement()
 void TestComposing::openAndSave()
 {
     Fixture f;
-    auto *sheet = f.get<QPlainTextEdit>("rtbCSS");
+    auto *sheet = f.get<SheetEditor>("rtbCSS");
     auto *path = f.get<QPlainTextEdit>("txtFile");
-    sheet->setPlainText("kept");
+    sheet->setText("kept");
+    f.platform.messages.saveAnswers = {MessageBoxBackend::SaveAnswer::Discard};
 
     f.click("cmdOpen"); // cancelled
-    QCOMPARE(sheet->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(sheet->text(), QStringLiteral("kept"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Veskaro"));
 
     const QString source = QStringLiteral(FIXTURES_DIR "/sheets/cp1250_crlf.css");
     const QString copy = QDir(f.platform.appDir()).filePath("sheet.css");
     QVERIFY(QFile::copy(source, copy));
     f.platform.dialogs.openAnswers = {copy};
+    f.platform.messages.saveAnswers = {MessageBoxBackend::SaveAnswer::Discard};
     f.click("cmdOpen");
     QCOMPARE(path->toPlainText(), copy);
     QCOMPARE(f.window->windowTitle(), "Veskaro - [" + copy + "]");
-    QVERIFY(sheet->toPlainText().startsWith(QString::fromUtf8("h1 {\ncolor: red; /* Žluťoučký kůň */")));
+    QVERIFY(sheet->text().startsWith(QString::fromUtf8("h1 {\r\ncolor: red; /* Žluťoučký kůň */")));
     QCOMPARE(f.platform.dialogs.openRequests.last().nameFilters,
              QStringList({"CSS soubor (.css) (*.css)", "Všechny soubory (*.*) (*)"}));
 
@@ -373,28 +372,30 @@ void TestComposing::openAndSave()
 
     // Cleared and saved: the file is overwritten, still without a question.
     f.click("cmdDel");
-    QCOMPARE(sheet->toPlainText(), QString());
+    QCOMPARE(sheet->text(), QString());
     f.click("cmdSave");
     QCOMPARE(readAll(copy), QByteArray());
     QCOMPARE(path->toPlainText(), copy);
 
     // A name that does not exist yet becomes the path; the editor keeps its text.
-    sheet->setPlainText("a{}\n");
+    sheet->setText("a{}\n");
     const QString fresh = QDir(f.platform.appDir()).filePath("new");
     f.platform.dialogs.openAnswers = {fresh};
+    f.platform.messages.saveAnswers = {MessageBoxBackend::SaveAnswer::Discard};
     f.click("cmdOpen");
-    QCOMPARE(sheet->toPlainText(), QStringLiteral("a{}\n"));
+    QCOMPARE(sheet->text(), QStringLiteral("a{}\n"));
     QCOMPARE(path->toPlainText(), fresh);
     QVERIFY(f.platform.messages.shown.isEmpty());
     f.click("cmdSave");
-    QCOMPARE(readAll(fresh), QByteArray("a{}\r\n"));
+    QCOMPARE(readAll(fresh), QByteArray("a{}\n"));
 
-    // A folder by that name cannot be read: path and title change, and the user is told.
+    // A folder by that name cannot be read: the user is told, and path and title stay.
     const QString folder = QDir(f.platform.appDir()).filePath("folder.css");
     QDir().mkdir(folder);
     f.platform.dialogs.openAnswers = {folder};
     f.click("cmdOpen");
-    QCOMPARE(path->toPlainText(), folder);
+    QCOMPARE(path->toPlainText(), fresh);
+    QCOMPARE(f.window->windowTitle(), "Veskaro - [" + fresh + "]");
     QCOMPARE(f.platform.messages.shown.size(), 1);
     QVERIFY(f.platform.messages.shown.first().text.contains(folder));
 }
@@ -407,7 +408,7 @@ void TestComposing::failedSaveKeepsPathTitleAndFile()
     QFile old(target);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5);
     old.close();
-    f.get<QPlainTextEdit>("rtbCSS")->setPlainText("new\n");
+    f.get<SheetEditor>("rtbCSS")->setText("new\n");
     f.platform.dialogs.saveAnswers = {target};
     {
         ReadOnlyFolder readOnly(dir.path());
@@ -440,7 +441,7 @@ void TestComposing::closeAsksOnlyWithUnsavedWork()
     QFETCH(bool, closed);
     QFETCH(bool, written);
     Fixture f;
-    f.get<QPlainTextEdit>("rtbCSS")->setPlainText(sheet);
+    f.get<SheetEditor>("rtbCSS")->setText(sheet);
     const QString target = QDir(f.platform.appDir()).filePath("out.css");
     f.platform.dialogs.saveAnswers = {target};
     if (answer >= 0)

@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "about/frmAbout.h"
 #include "app/frmMainCss.h"
+#include "editor/SheetEditor.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,7 @@ Outcome outcome(FakePlatform &platform, frmMainCss &window)
 {
     Outcome o{child<QPlainTextEdit>(window, "txtFile")->toPlainText(),
               window.windowTitle(),
-              child<QPlainTextEdit>(window, "rtbCSS")->toPlainText(),
+              child<SheetEditor>(window, "rtbCSS")->text(),
               {}};
     for (const RecordingMessages::Message &message : platform.messages.shown)
         o.messages << message.text;
@@ -48,11 +49,14 @@ void TestDesktop::sheetNamedAtStartOpensAsOpenDoes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sheetText"); // what the editor shows afterwards
     QTest::addColumn<int>("messageCount");
+    QTest::addColumn<bool>("becomesCurrent"); // the path box and the title name it
 
-    QTest::newRow("a sheet") << "sheet.css" << QString::fromUtf8("h1 {\ncolor: red; /* Žluťoučký kůň */") << 0;
+    QTest::newRow("a sheet") << "sheet.css" << QString::fromUtf8("h1 {\r\ncolor: red; /* Žluťoučký kůň */") << 0
+                             << true;
     // A new name: the window starts a sheet that the first save writes there.
-    QTest::newRow("a missing file") << "new.css" << QString() << 0;
-    QTest::newRow("a folder") << "folder.css" << QString() << 1;
+    QTest::newRow("a missing file") << "new.css" << QString() << 0 << true;
+    // Unreadable: a later save must not write over it what the editor holds.
+    QTest::newRow("a folder") << "folder.css" << QString() << 1 << false;
 }
 
 // The same file through the Open button and through openSheet: the path box,
@@ -62,6 +66,7 @@ void TestDesktop::sheetNamedAtStartOpensAsOpenDoes()
     QFETCH(QString, name);
     QFETCH(QString, sheetText);
     QFETCH(int, messageCount);
+    QFETCH(bool, becomesCurrent);
 
     QTemporaryDir dir;
     QVERIFY(QFile::copy(QStringLiteral(FIXTURES_DIR "/sheets/cp1250_crlf.css"), dir.filePath("sheet.css")));
@@ -79,8 +84,8 @@ void TestDesktop::sheetNamedAtStartOpensAsOpenDoes()
 
     const Outcome expected = outcome(byButton, first);
     const Outcome got = outcome(atStart, second);
-    QCOMPARE(got.path, path);
-    QCOMPARE(got.title, QStringLiteral("Veskaro - [%1]").arg(path));
+    QCOMPARE(got.path, becomesCurrent ? path : QString());
+    QCOMPARE(got.title, becomesCurrent ? QStringLiteral("Veskaro - [%1]").arg(path) : QStringLiteral("Veskaro"));
     QVERIFY2(got.sheet.startsWith(sheetText), qPrintable(got.sheet));
     QCOMPARE(got.messages.size(), messageCount);
     QCOMPARE(got.path, expected.path);

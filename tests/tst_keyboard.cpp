@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMainCss.h"
+#include "editor/SheetEditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -172,7 +173,7 @@ void TestKeyboard::tabWalk()
     }
     QCOMPARE(forward, order);
     QCOMPARE(w.get<QPlainTextEdit>("txtEdit")->toPlainText(), QString()); // no tab typed on the way
-    QCOMPARE(w.get<QPlainTextEdit>("rtbCSS")->toPlainText(), QString());
+    QCOMPARE(w.get<SheetEditor>("rtbCSS")->text(), QString());
 
     QStringList backward = {focusName()};
     while (backward.size() < order.size()) {
@@ -226,7 +227,7 @@ void TestKeyboard::pageKeys()
     type(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(tabs->currentIndex(), start);
     QCOMPARE(w.get<QPlainTextEdit>("txtEdit")->toPlainText(), QString());
-    QCOMPARE(w.get<QPlainTextEdit>("rtbCSS")->toPlainText(), QString());
+    QCOMPARE(w.get<SheetEditor>("rtbCSS")->text(), QString());
 }
 
 void TestKeyboard::wholeRuleByKeyboard()
@@ -263,8 +264,9 @@ void TestKeyboard::wholeRuleByKeyboard()
     QVERIFY(tabTo(QStringLiteral("cmdUse")));
     type(Qt::Key_Space);
 
-    const QString sheet = w.get<QPlainTextEdit>("rtbCSS")->toPlainText();
-    QVERIFY2(sheet.endsWith(QStringLiteral("\nh1.note {\nwidth: 10px;\nfont-weight: bold;\n}\n")), qPrintable(sheet));
+    const QString sheet = w.get<SheetEditor>("rtbCSS")->text();
+    QVERIFY2(sheet.endsWith(QStringLiteral("\r\nh1.note {\r\nwidth: 10px;\r\nfont-weight: bold;\r\n}\r\n")),
+             qPrintable(sheet));
     QCOMPARE(w.get<QLineEdit>("txtSelector")->text(), QString());
 }
 

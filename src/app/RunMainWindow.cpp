@@ -1,12 +1,15 @@
 #include "RunMainWindow.h"
 
 #include "frmMainCss.h"
+#include "editor/EditorTranslation.h"
 
 #include <QApplication>
 #include <QScreen>
 
 int runMainWindow(const PlatformServices &platform, const QString &sheetPath)
 {
+    // The sheet editor's own texts (its context menu) in the interface language.
+    installEditorTranslation(*QCoreApplication::instance(), QStringLiteral("cs"));
     frmMainCss window(platform);
     if (window.startUpFailed())
         return 1;

@@ -28,8 +28,9 @@
 #include "preview/view/PreviewLibrary.h"
 #include "preview/view/PreviewView.h"
 #include "preview/view/PreviewViewLoader.h"
-#include "stylesheet/CssHighlighter.h"
-#include "stylesheet/SheetFile.h"
+#include "editor/CssKeywords.h"
+#include "editor/SheetEditor.h"
+#include "editor/SheetPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,8 +53,6 @@ namespace {
 const QString kFileFilter = QString::fromUtf8(
     "Internet obrázky (.gif,.jpg,.png)|*.gif;*.jpg;*.png|Internet zvuky (.aiff,.au,.mid,.mp3,.wav)|"
     "*.aiff;*.au;*.mid;*.mp3;*.wav|Všechny soubory (*.*)|*.*");
-const QString kOpenFilter = QString::fromUtf8("CSS soubor (.css)|*.css|Všechny soubory (*.*)|*.*");
-const QString kSaveFilter = QString::fromUtf8("CSS (*.css)|*.css|Všechny soubory (*.*)|*.*");
 
 // Appends text at the very end of an editor, as one undoable step, and leaves
 // the caret after it. Whatever was selected stays untouched.
@@ -220,9 +219,8 @@ void frmMainCss::createControls()
     txtFile->document()->setDocumentMargin(1); // one line fits the design height
     txtFile->setBackgroundRole(QPalette::Button);
     txtFile->viewport()->setBackgroundRole(QPalette::Button);
-    rtbCSS = named(new QPlainTextEdit(picFile), "rtbCSS");
-    rtbCSS->setLineWrapMode(QPlainTextEdit::NoWrap);
-    new CssHighlighter(rtbCSS->document());
+    rtbCSS = named(new SheetEditor(picFile), "rtbCSS");
+    m_sheetPage = new SheetPage(rtbCSS, txtFile, *cdDialog, *m_platform.messages, this);
     cmdOpen = pictureButton(picFile, "cmdOpen", "open", QStringLiteral("Otevřít..."), 14);
     cmdSave = pictureButton(picFile, "cmdSave", "save", QStringLiteral("Uložit změny"), 15);
     cmdDel = pictureButton(picFile, "cmdDel", "clear", QStringLiteral("Vyčistit"), 16);
@@ -254,9 +252,9 @@ void frmMainCss::createControls()
     connect(cboSelector, &QComboBox::editTextChanged, this, &frmMainCss::cboSelector_Change);
     connect(cmdSelector, &QPushButton::clicked, this, &frmMainCss::cmdSelector_Click);
     connect(cmdUse, &QPushButton::clicked, this, &frmMainCss::cmdUse_Click);
-    connect(cmdOpen, &QPushButton::clicked, this, &frmMainCss::cmdOpen_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frmMainCss::cmdSave_Click);
-    connect(cmdDel, &QPushButton::clicked, this, &frmMainCss::cmdDel_Click);
+    connect(cmdOpen, &QPushButton::clicked, m_sheetPage, &SheetPage::open);
+    connect(cmdSave, &QPushButton::clicked, m_sheetPage, &SheetPage::save);
+    connect(cmdDel, &QPushButton::clicked, m_sheetPage, &SheetPage::clear);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -355,6 +353,7 @@ void frmMainCss::startUp()
     configureCatalogueList(lvCss);
     translateWindow();
     lLoadCSS1(lvCss, m_platform.appDir);
+    feedEditorKeywords();
     const auto grammar =
         std::make_shared<const Grammar>(Grammar::read(appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt"))));
     m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, this);
@@ -613,112 +612,36 @@ void frmMainCss::cmdSelector_Click()
 
 void frmMainCss::cmdUse_Click()
 {
-    if (rtbCSS->document()->isEmpty())
-        appendAtEnd(rtbCSS, bannerComment(QString::fromLatin1(BuildInfo::makerHost)));
     const RuleInput rule{txtSelector->text(), txtClass->text(), cboPseudo->currentText(), txtEdit->toPlainText()};
-    appendAtEnd(rtbCSS, ruleText(rule));
+    // The banner and the rule go in as one step, so one undo takes back both.
+    const QString banner = rtbCSS->isEmptyText() ? bannerComment(QString::fromLatin1(BuildInfo::makerHost)) : QString();
+    rtbCSS->appendAtEnd(banner + ruleText(rule));
     txtSelector->clear();
     txtClass->clear();
 }
 
-void frmMainCss::cmdOpen_Click()
+void frmMainCss::feedEditorKeywords()
 {
-    cdDialog->FileName.clear();
-    cdDialog->Flags = CommonDialog::HideReadOnly;
-    cdDialog->Filter = kOpenFilter;
-    if (!cdDialog->ShowOpen())
-        return;
-    openSheet(cdDialog->FileName);
+    QList<StyleEntry> entries;
+    for (int row = 0; row < lvCss->rowCount(); ++row) {
+        if (const QTableWidgetItem *name = lvCss->item(row, 0))
+            entries.append(StyleEntry{name->text(), name->data(Qt::UserRole).toString(), {}, {}});
+    }
+    rtbCSS->setKeywords(cssKeywords(entries));
 }
 
 void frmMainCss::openSheet(const QString &path)
 {
-    const SheetRead read = readSheetFile(path);
-    switch (read.status) {
-    case SheetRead::Status::Ok:
-        rtbCSS->setPlainText(read.sheet.text);
-        m_savedSheet = read.sheet.text;
-        m_sheetFormat = read.sheet.format;
-        break;
-    case SheetRead::Status::Missing:
-        // A new name: the next save creates the file with the editor's text.
-        m_sheetFormat = SheetFormat{};
-        break;
-    case SheetRead::Status::Unreadable:
-        showSheetError(QStringLiteral("přečíst"), path, read.error);
-        break;
-    }
-    setCurrentPath(path);
-}
-
-bool frmMainCss::cmdSave_Click()
-{
-    QString path = txtFile->toPlainText();
-    const bool saveAs = path.isEmpty();
-    if (saveAs) {
-        cdDialog->Flags = CommonDialog::HideReadOnly | CommonDialog::OverwritePrompt;
-        cdDialog->Filter = kSaveFilter;
-        if (!cdDialog->ShowSave())
-            return false;
-        path = cdDialog->FileName;
-    }
-    const QString text = rtbCSS->toPlainText();
-    const SheetWrite written = writeSheetFile(path, text, m_sheetFormat);
-    if (!written.ok) {
-        showSheetError(QStringLiteral("uložit"), path, written.error);
-        return false;
-    }
-    m_savedSheet = text;
-    m_sheetFormat = written.format;
-    if (saveAs)
-        setCurrentPath(path);
-    return true;
-}
-
-void frmMainCss::cmdDel_Click()
-{
-    clearUndoably(rtbCSS);
-}
-
-bool frmMainCss::hasUnsavedSheet() const
-{
-    return rtbCSS->toPlainText() != m_savedSheet;
-}
-
-void frmMainCss::setCurrentPath(const QString &path)
-{
-    txtFile->setPlainText(path);
-    setWindowTitle(QStringLiteral("Veskaro - [") + path + QLatin1Char(']'));
-}
-
-void frmMainCss::showSheetError(const QString &what, const QString &path, const QString &reason)
-{
-    m_platform.messages->inform(this, QStringLiteral("Veskaro"),
-                                QString::fromUtf8("Soubor „%1“ nelze %2.\n%3").arg(path, what, reason),
-                                MessageBoxBackend::Icon::Warning);
+    m_sheetPage->openPath(path);
 }
 
 void frmMainCss::closeEvent(QCloseEvent *event)
 {
-    if (!hasUnsavedSheet()) {
+    // The "Save" answer keeps the window open when the save failed.
+    if (m_sheetPage->mayClose())
         event->accept();
-        return;
-    }
-    switch (m_platform.messages->askSaveChanges(
-        this, QStringLiteral("Veskaro"), QString::fromUtf8("Styly nejsou uloženy. Chcete je před zavřením uložit?"))) {
-    case MessageBoxBackend::SaveAnswer::Save:
-        if (cmdSave_Click())
-            event->accept();
-        else
-            event->ignore();
-        return;
-    case MessageBoxBackend::SaveAnswer::Discard:
-        event->accept();
-        return;
-    case MessageBoxBackend::SaveAnswer::Cancel:
+    else
         event->ignore();
-        return;
-    }
 }
 
 // ---- Language file and help ----

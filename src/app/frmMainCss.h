@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/PlatformServices.h"
-#include "stylesheet/SheetCodec.h"
 
 #include <QWidget>
 
@@ -19,6 +18,8 @@ class QPushButton;
 class QTabBar;
 class QTableWidget;
 class PreviewView;
+class SheetEditor;
+class SheetPage;
 class ValueVerdictMark;
 
 // The main window: the catalogue, the selector row and the two pages.
@@ -67,13 +68,7 @@ private:
     void cboSelector_Change();
     void cmdSelector_Click();
     void cmdUse_Click();
-    void cmdOpen_Click();
-    bool cmdSave_Click(); // false when nothing was written
-    void cmdDel_Click();
-
-    bool hasUnsavedSheet() const;
-    void setCurrentPath(const QString &path);
-    void showSheetError(const QString &what, const QString &path, const QString &reason);
+    void feedEditorKeywords();
 
     // Shows a file in the preview view; a reload when it is the page shown.
     void navigate(const QString &path);
@@ -88,8 +83,7 @@ private:
     PlatformServices m_platform;
     std::unique_ptr<CommonDialog> cdDialog;
     QString m_pendingPage; // what the view shows once it exists
-    QString m_savedSheet;  // the style sheet as last opened or saved
-    SheetFormat m_sheetFormat; // how the current file stands on disk
+    SheetPage *m_sheetPage = nullptr; // open, save, clear and the current path
     ValueVerdictMark *m_valueMark = nullptr;
 
     // Outside the pages.
@@ -125,7 +119,7 @@ private:
     // Page "Soubor".
     QWidget *picFile = nullptr;
     QPlainTextEdit *txtFile = nullptr;
-    QPlainTextEdit *rtbCSS = nullptr;
+    SheetEditor *rtbCSS = nullptr;
     QPushButton *cmdOpen = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdDel = nullptr;

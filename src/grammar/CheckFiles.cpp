@@ -12,12 +12,10 @@ namespace {
 // end a line when lines are counted.
 QString sheetText(const QByteArray &bytes)
 {
-    const DecodedSheet decoded = decodeSheet(bytes);
-    switch (decoded.format.encoding) {
-    case SheetFormat::Encoding::Utf8Bom: return QString::fromUtf8(bytes.mid(3));
-    case SheetFormat::Encoding::Utf8: return QString::fromUtf8(bytes);
-    default: return decodeWindows1250(bytes);
-    }
+    const SheetDecode decoded = decodeSheet(bytes);
+    if (decoded.status == SheetDecode::Status::Ok)
+        return QString::fromUtf8(decoded.sheet.text); // the editor's text: every line end kept
+    return decodeWindows1250(bytes);
 }
 
 } // namespace

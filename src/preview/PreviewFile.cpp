@@ -2,9 +2,9 @@
 
 #include "platform/DataText.h"
 #include "platform/FileExistence.h"
+#include "savefile/SaveBytes.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 QByteArray previewFileBytes(const QString &page)
 {
@@ -25,14 +25,13 @@ PreviewWrite writePreviewFile(const QByteArray &bytes, const QStringList &folder
             continue;
         QDir().mkpath(folder);
         const QString path = appFilePath(folder, QStringLiteral("tcss.htm"));
-        QSaveFile file(path);
-        // Some folders (a shared one) take a new file but not a rename over it.
-        file.setDirectWriteFallback(true);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        // Checked to the last byte: a full disk must not leave a cut page on show.
+        const SaveResult saved = saveBytes(path, bytes);
+        if (saved.ok) {
             result.path = path;
             return result;
         }
-        result.error = path + QLatin1String(": ") + file.errorString();
+        result.error = path + QLatin1String(": ") + saved.reason;
     }
     return result;
 }

@@ -1,8 +1,12 @@
 #include "SheetFile.h"
 
+#include "savefile/SaveBytes.h"
+#include "savefile/SystemReason.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 SheetRead readSheetFile(const QString &path)
 {
@@ -12,37 +16,46 @@ SheetRead readSheetFile(const QString &path)
         result.status = SheetRead::Status::Missing;
         return result;
     }
-    QFile file(path);
+    result.status = SheetRead::Status::Unreadable;
     if (info.isDir()) {
-        result.status = SheetRead::Status::Unreadable;
-        result.error = QStringLiteral("Is a directory");
+        result.error = systemReason(EISDIR);
         return result;
     }
+    QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        result.status = SheetRead::Status::Unreadable;
-        result.error = file.errorString();
+        result.error = errno ? systemReason(errno) : systemReason(0, file.errorString());
         return result;
     }
+    errno = 0;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        result.status = SheetRead::Status::Unreadable;
-        result.error = file.errorString();
+        result.error = errno ? systemReason(errno) : systemReason(0, file.errorString());
         return result;
     }
-    result.sheet = decodeSheet(bytes);
+    const SheetDecode decoded = decodeSheet(bytes);
+    switch (decoded.status) {
+    case SheetDecode::Status::Ok:
+        result.status = SheetRead::Status::Ok;
+        result.sheet = decoded.sheet;
+        break;
+    case SheetDecode::Status::NotText: result.status = SheetRead::Status::NotText; break;
+    case SheetDecode::Status::InvalidUtf8:
+        result.status = SheetRead::Status::InvalidUtf8;
+        result.line = decoded.line;
+        break;
+    }
     return result;
 }
 
-SheetWrite writeSheetFile(const QString &path, const QString &text, SheetFormat format)
+SheetWrite writeSheetFile(const QString &path, const QByteArray &text, SheetFormat format)
 {
     SheetWrite result;
     const EncodedSheet encoded = encodeSheet(text, format);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded.bytes) != encoded.bytes.size() || !file.commit()) {
-        result.error = file.errorString();
-        return result;
-    }
-    result.ok = true;
-    result.format = encoded.format;
+    const SaveResult saved = saveBytes(path, encoded.bytes);
+    result.ok = saved.ok;
+    result.error = saved.reason;
+    if (saved.ok)
+        result.format = encoded.format;
     return result;
 }

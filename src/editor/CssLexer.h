@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CssKeywords.h"
+
+#include <Qsci/qscilexercss.h>
+
+class QPalette;
+
+// QScintilla's CSS lexer with the catalogue's words, and colours chosen for
+// the editor's background (light or dark, following the desktop's palette).
+class CssLexer : public QsciLexerCSS
+{
+    Q_OBJECT
+public:
+    explicit CssLexer(QObject *parent = nullptr);
+
+    void setKeywords(const CssKeywords &keywords);
+    const char *keywords(int set) const override;
+
+    void applyPalette(const QPalette &palette, const QFont &font);
+
+private:
+    CssKeywords m_keywords;
+};

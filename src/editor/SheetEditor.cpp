@@ -1,0 +1,277 @@
+#include "SheetEditor.h"
+
+#include "CssLexer.h"
+#include "FindBar.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QShortcut>
+
+namespace {
+
+QsciScintilla::EolMode eolModeOf(SheetFormat::LineEnd lineEnd)
+{
+    switch (lineEnd) {
+    case SheetFormat::LineEnd::CrLf: return QsciScintilla::EolWindows;
+    case SheetFormat::LineEnd::Lf: return QsciScintilla::EolUnix;
+    case SheetFormat::LineEnd::Cr: return QsciScintilla::EolMac;
+    }
+    return QsciScintilla::EolWindows;
+}
+
+} // namespace
+
+SheetEditor::SheetEditor(QWidget *parent)
+    : QsciScintilla(parent)
+{
+    setUtf8(true);
+    setEolMode(EolWindows); // a new sheet
+    setEolVisibility(false);
+    setWrapMode(WrapNone);
+    setTabWidth(4);
+    setIndentationsUseTabs(false);
+    setBraceMatching(SloppyBraceMatch);
+    setMarginType(0, NumberMargin);
+    setMarginLineNumbers(0, true);
+    setFolding(NoFoldStyle);
+    // Only what is on show is styled: a big sheet opens at once.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+    followAccessibility(QAccessible::isActive());
+    QAccessible::installActivationObserver(this);
+
+    m_lexer = new CssLexer(this);
+    applyPalette();
+    setLexer(m_lexer);
+    applyPalette(); // setLexer() takes the lexer's colours as they stand
+    updateMarginWidth();
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &SheetEditor::updateMarginWidth);
+
+    m_findBar = new FindBar(this);
+    connect(m_findBar, &FindBar::findRequested, this, [this](const QString &text, bool forward, bool fromStart) {
+        m_lastFind = text;
+        m_findBar->setNotFound(!find(text, forward, fromStart));
+    });
+    connect(m_findBar, &FindBar::lineRequested, this, [this](int line) {
+        if (goToLine(line)) {
+            m_findBar->hide();
+            setFocus();
+        }
+    });
+    connect(m_findBar, &FindBar::closed, this, [this] { setFocus(); });
+
+    const auto shortcut = [this](const QKeySequence &keys, auto slot) {
+        auto *s = new QShortcut(keys, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::Find, [this] { showFind(); });
+    shortcut(QKeySequence(Qt::Key_F3), [this] { findAgain(true); });
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] { findAgain(false); });
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_G), [this] { showGoToLine(); });
+}
+
+SheetEditor::~SheetEditor()
+{
+    QAccessible::removeActivationObserver(this);
+    setLexer(nullptr);
+}
+
+void SheetEditor::accessibilityActiveChanged(bool active)
+{
+    followAccessibility(active);
+}
+
+void SheetEditor::followAccessibility(bool active)
+{
+    // QScintilla tells screen readers of every insertion and deletion, and
+    // finds the character offset for it by counting from the start of the
+    // text: a keystroke in the middle of a 28 MB sheet took a quarter of a
+    // second. Without a screen reader those reports go nowhere, so Scintilla
+    // is asked not to send them (this also silences textChanged/linesChanged).
+    const long textChanges = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE;
+    SendScintilla(SCI_SETMODEVENTMASK, active ? long(SC_MODEVENTMASKALL) : long(SC_MODEVENTMASKALL & ~textChanges));
+}
+
+void SheetEditor::setKeywords(const CssKeywords &keywords)
+{
+    m_lexer->setKeywords(keywords);
+    setLexer(m_lexer); // hands the new word lists to the lexer and styles again
+    applyPalette();
+}
+
+QByteArray SheetEditor::textBytes() const
+{
+    auto *self = const_cast<SheetEditor *>(this);
+    const auto length = qsizetype(self->SendScintilla(SCI_GETLENGTH));
+    const auto *data = reinterpret_cast<const char *>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArray(data, length);
+}
+
+void SheetEditor::loadText(const QByteArray &utf8, SheetFormat::LineEnd lineEnd)
+{
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_GOTOPOS, 0L);
+    setEolMode(eolModeOf(lineEnd));
+    updateMarginWidth();
+}
+
+SheetFormat::LineEnd SheetEditor::lineEnd() const
+{
+    // The sheet's first line end; the mode set at open (or CR LF) while it has none.
+    auto *self = const_cast<SheetEditor *>(this);
+    if (self->SendScintilla(SCI_GETLINECOUNT) > 1) {
+        const long end = self->SendScintilla(SCI_GETLINEENDPOSITION, 0L);
+        if (self->SendScintilla(SCI_GETCHARAT, end) == '\n')
+            return SheetFormat::LineEnd::Lf;
+        return self->SendScintilla(SCI_GETCHARAT, end + 1) == '\n' ? SheetFormat::LineEnd::CrLf
+                                                                   : SheetFormat::LineEnd::Cr;
+    }
+    switch (eolMode()) {
+    case EolWindows: return SheetFormat::LineEnd::CrLf;
+    case EolUnix: return SheetFormat::LineEnd::Lf;
+    case EolMac: return SheetFormat::LineEnd::Cr;
+    }
+    return SheetFormat::LineEnd::CrLf;
+}
+
+bool SheetEditor::isEmptyText() const
+{
+    return const_cast<SheetEditor *>(this)->SendScintilla(SCI_GETLENGTH) == 0;
+}
+
+void SheetEditor::appendAtEnd(const QString &text)
+{
+    const QByteArray bytes = withLineEnds(text, lineEnd()).toUtf8();
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_DOCUMENTEND);
+    updateMarginWidth();
+}
+
+void SheetEditor::clearUndoably()
+{
+    SendScintilla(SCI_CLEARALL); // recorded for undo like any deletion
+}
+
+void SheetEditor::showFind()
+{
+    QString start = selectedText();
+    if (start.isEmpty() || start.contains(QLatin1Char('\n')) || start.contains(QLatin1Char('\r')))
+        start = m_lastFind;
+    m_findBar->open(FindBar::Mode::Find, start);
+    resizeEvent(nullptr);
+}
+
+bool SheetEditor::findAgain(bool forward)
+{
+    if (m_lastFind.isEmpty()) {
+        showFind();
+        return false;
+    }
+    const bool found = find(m_lastFind, forward, false);
+    if (m_findBar->isVisible() && m_findBar->mode() == FindBar::Mode::Find)
+        m_findBar->setNotFound(!found);
+    return found;
+}
+
+void SheetEditor::showGoToLine()
+{
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    m_findBar->open(FindBar::Mode::GoToLine, QString::number(line + 1));
+    resizeEvent(nullptr);
+}
+
+bool SheetEditor::find(const QString &text, bool forward, bool fromSelectionStart)
+{
+    if (text.isEmpty())
+        return false;
+    m_lastFind = text;
+    int line = -1, index = -1;
+    int fromLine = 0, fromIndex = 0, toLine = 0, toIndex = 0;
+    getSelection(&fromLine, &fromIndex, &toLine, &toIndex);
+    if (fromLine >= 0 && (fromSelectionStart || !forward)) {
+        // Typing more of the word keeps the match where it began; backwards starts before the match.
+        line = fromLine;
+        index = fromIndex;
+    }
+    return findFirst(text, false, false, false, true, forward, line, index, true);
+}
+
+bool SheetEditor::goToLine(int line)
+{
+    if (line < 1 || line > lines())
+        return false;
+    setCursorPosition(line - 1, 0);
+    ensureLineVisible(line - 1);
+    return true;
+}
+
+bool SheetEditor::event(QEvent *event)
+{
+    // Esc is the editor's only while it has a list or tip open; otherwise it
+    // goes on to the window, as in any text box.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !isListActive() &&
+            !isCallTipActive()) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
+}
+
+void SheetEditor::changeEvent(QEvent *event)
+{
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        applyPalette();
+}
+
+void SheetEditor::resizeEvent(QResizeEvent *event)
+{
+    if (event)
+        QsciScintilla::resizeEvent(event);
+    if (m_findBar && m_findBar->isVisible()) {
+        const QRect area = viewport()->geometry();
+        m_findBar->move(area.right() - m_findBar->width() - 2, area.top() + 2);
+    }
+}
+
+void SheetEditor::applyPalette()
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(std::max(font().pointSizeF(), 9.0));
+    m_lexer->applyPalette(palette(), fixed);
+    setMarginsFont(fixed);
+    setMarginsBackgroundColor(palette().color(QPalette::Window));
+    setMarginsForegroundColor(palette().color(QPalette::PlaceholderText));
+    setCaretForegroundColor(palette().color(QPalette::Text));
+    setSelectionBackgroundColor(palette().color(QPalette::Highlight));
+    setSelectionForegroundColor(palette().color(QPalette::HighlightedText));
+    setMatchedBraceBackgroundColor(palette().color(QPalette::Highlight).lighter(160));
+    setMatchedBraceForegroundColor(palette().color(QPalette::Text));
+    setUnmatchedBraceForegroundColor(QColor(0xb3, 0x26, 0x1e));
+    m_marginDigits = 0;
+    updateMarginWidth();
+}
+
+void SheetEditor::updateMarginWidth()
+{
+    int digits = 3;
+    for (int n = lines(); n >= 1000; n /= 10)
+        ++digits;
+    if (digits == m_marginDigits)
+        return;
+    m_marginDigits = digits;
+    setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
+}
