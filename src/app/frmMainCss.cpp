@@ -1,5 +1,6 @@
 #include "frmMainCss.h"
 
+#include "EscapeCloses.h"
 #include "MainLayout.h"
 #include "PageKeys.h"
 #include "TabFocus.h"
@@ -7,6 +8,7 @@
 #include "SelectorElements.h"
 #include "DeclarationMarks.h"
 #include "TwipGeometry.h"
+#include "UnlimitedText.h"
 #include "ValueVerdictMark.h"
 #include "about/frmAbout.h"
 #include "buildinfo.h"
@@ -43,7 +45,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
@@ -258,9 +259,8 @@ void frmMainCss::createControls()
     connect(cmdSave, &QPushButton::clicked, m_sheetPage, &SheetPage::save);
     connect(cmdDel, &QPushButton::clicked, m_sheetPage, &SheetPage::clear);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, cmdCancel, &QPushButton::click);
+    new EscapeCloses(this);
+    liftTextLimits(this);
 }
 
 void frmMainCss::setDesignGeometry()
@@ -358,8 +358,9 @@ void frmMainCss::startUp()
     feedEditorKeywords();
     const auto grammar =
         std::make_shared<const Grammar>(Grammar::read(appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt"))));
-    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, this);
-    new DeclarationMarks(txtEdit, grammar, DeclarationChecker::Text::Declarations, this);
+    const GrammarTexts texts = grammarTextsIn(langFileFolder(m_platform.configDir, m_platform.appDir));
+    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, texts, this);
+    new DeclarationMarks(txtEdit, grammar, texts, DeclarationChecker::Text::Declarations, this);
 
     TabStrip1->setCurrentIndex(0);
     picStyle->hide();
@@ -545,7 +546,8 @@ void frmMainCss::cmdFile_Click()
     cdDialog->Filter = kFileFilter;
     if (!cdDialog->ShowOpen())
         return;
-    txtValue->setText(QString(cdDialog->FileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    // As picked: a backslash belongs to the file name here; the declaration quotes it.
+    txtValue->setText(cdDialog->FileName);
 }
 
 void frmMainCss::cmdValue_Click()
