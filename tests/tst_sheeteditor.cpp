@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "SmallDisk.h"
 #include "app/frmMainCss.h"
+#include "editor/EditorTranslation.h"
 #include "editor/SheetEditor.h"
 
 #include <Qsci/qscilexercss.h>
@@ -89,6 +90,7 @@ private slots:
     void pathIsKeptAsChosen();
     void fullDiskKeepsFileAndWindow();
     void findAndGoToLine();
+    void editorMenuInCzech();
 };
 
 void TestSheetEditor::unchangedRoundTrip_data()
@@ -339,6 +341,17 @@ void TestSheetEditor::findAndGoToLine()
     f.sheet->getCursorPosition(&line, &index);
     QCOMPARE(line, 3);
     QVERIFY(!find->isVisible());
+}
+
+void TestSheetEditor::editorMenuInCzech()
+{
+    // QScintilla's context menu, e.g. "Select All", follows the interface language.
+    const QString english = QStringLiteral("Select All");
+    QCOMPARE(QCoreApplication::translate("QsciScintilla", "Select All"), english);
+    QVERIFY(installEditorTranslation(*QCoreApplication::instance(), QStringLiteral("cs")));
+    const QString czech = QCoreApplication::translate("QsciScintilla", "Select All");
+    QVERIFY2(czech != english && !czech.isEmpty(), qPrintable(czech));
+    QVERIFY(!installEditorTranslation(*QCoreApplication::instance(), QStringLiteral("xx")));
 }
 
 QTEST_MAIN(TestSheetEditor)
