@@ -3,6 +3,8 @@
 #include "app/frmMainCss.h"
 #include "editor/SheetEditor.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

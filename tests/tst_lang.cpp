@@ -1,3 +1,5 @@
+#include "lang/AccessKeys.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/LangFile.h"
 #include "platform/DataText.h"
 
@@ -16,10 +18,16 @@ private slots:
     void lookup();
     void malformed_data();
     void malformed();
+    void faultNamesCharacters_data();
+    void faultNamesCharacters();
     void matchesLineByLineReading();
     void fileErrors();
     void conversions_data();
     void conversions();
+    void languageNamed_data();
+    void languageNamed();
+    void accessMarks_data();
+    void accessMarks();
     void shippedLanguageFiles_data();
     void shippedLanguageFiles();
 };
@@ -52,6 +60,14 @@ void TestLang::lookup_data()
     QTest::newRow("identifier 0") << QByteArray("-001 minus\r\n+002 plus\r\n0000 zero\r\n") << 0 << "zero";
     QTest::newRow("range ends") << QByteArray("-32768 x\r\n32767 y\r\n") << -32768 << "8 x";
     QTest::newRow("windows-1250") << QByteArray("0001 \x8a\xed\xf8ka p\xedsma\r\n") << 1 << "Šířka písma";
+    // Marks at line starts of a UTF-8 file are no text, as for the catalogue.
+    QTest::newRow("mark at a later line's start") << QByteArray("\xef\xbb\xbf"
+                                                                "0001 a\r\n\xef\xbb\xbf"
+                                                                "0002 b\r\n")
+                                                  << 2 << "b";
+    QTest::newRow("two marks at the start") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                                          "0001 So\r\n")
+                                            << 1 << "So";
     QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xef\xbb\xbf"
                                                                  "0001 \xc5\xa0\xc3\xad\xc5\x99ka\r\n")
                                                    << 1 << "Šířka";
@@ -81,10 +97,6 @@ void TestLang::malformed_data()
     QTest::newRow("below -32768") << QByteArray("-32769 a\r\n") << 1;
     QTest::newRow("far out of range") << QByteArray("99999999999999999999 a\r\n") << 1;
     QTest::newRow("sign alone") << QByteArray("- a\r\n") << 1;
-    QTest::newRow("second byte-order mark") << QByteArray("\xef\xbb\xbf"
-                                                          "0001 a\r\n\xef\xbb\xbf"
-                                                          "0002 b\r\n")
-                                            << 2;
     QTest::newRow("windows-1250 bytes of a byte-order mark later on") << QByteArray("0001 a\r\n\xef\xbb\xbf"
                                                                                     "0002 b\r\n")
                                                                       << 2;
@@ -101,10 +113,43 @@ void TestLang::malformed()
         const LangText result = LoadLangText(id, bytes);
         QVERIFY(result.error);
         QCOMPARE(result.error->line, line);
-        QVERIFY(!result.error->notFound);
-        QVERIFY(!result.error->reason.isEmpty());
+        QVERIFY(!result.error->notFound());
+        QVERIFY(!result.error->reason().isEmpty());
         QCOMPARE(result.text, QString());
     }
+}
+
+void TestLang::faultNamesCharacters_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("detail");
+
+    using Fault = LangError::Fault;
+    const QByteArray mark("\xef\xbb\xbf");
+    QTest::newRow("UTF-8 letters before the blank") << mark + "0001 a\r\n\xc3\xa9\xc3\xa9 x\r\n"
+                                                    << int(Fault::NotANumber) << "éé";
+    QTest::newRow("UTF-8 letters, no blank") << mark + "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9 \xc3\xa9"
+                                             << int(Fault::NotANumber) << "ééééé";
+    QTest::newRow("UTF-8 line without a blank") << mark + "\xc5\xa0\xc5\xa0\xc5\xa0" << int(Fault::NoBlank) << "";
+    QTest::newRow("windows-1250 letters") << QByteArray("\x8a\x8a 1\r\n") << int(Fault::NotANumber) << "ŠŠ";
+    QTest::newRow("tab") << QByteArray("00\t1 x\r\n") << int(Fault::Tab) << "00\t1";
+    QTest::newRow("mark inside the identifier") << mark + "00\xef\xbb\xbf" "01 x\r\n" << int(Fault::ByteOrderMark)
+                                                << "";
+    QTest::newRow("out of range") << QByteArray("40000 x\r\n") << int(Fault::OutOfRange) << "40000";
+    QTest::newRow("leading blank") << QByteArray(" 1 x\r\n") << int(Fault::LeadingBlank) << "";
+}
+
+void TestLang::faultNamesCharacters()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, fault);
+    QFETCH(QString, detail);
+    const LangFile file = LangFile::parse(bytes);
+    QVERIFY(file.error());
+    QCOMPARE(int(file.error()->fault), fault);
+    QCOMPARE(file.error()->detail, detail);
+    QVERIFY(!file.error()->text().contains(QChar(0)));
 }
 
 namespace {
@@ -132,7 +177,7 @@ LangText referenceLookup(int id, const QByteArray &bytes)
         bool ok = false;
         const qlonglong number = field.toLongLong(&ok);
         if (p == 0 || !ok || !decimal.match(field).hasMatch() || number < -32768 || number > 32767)
-            return {QString(), LangError{QString(), i + 1, QString(), false}};
+            return {QString(), LangError{QString(), i + 1, LangError::Fault::NotANumber, QString()}};
         if (number == id)
             result.text = line.size() > 5 ? line.mid(5) : QStringLiteral("??????");
     }
@@ -145,7 +190,8 @@ void TestLang::matchesLineByLineReading()
 {
     // Random files from the characters that matter to the reader, in
     // windows-1250 or, after a byte-order mark, UTF-8 (broken sequences too).
-    const char alphabet[] = {'0', '1', '2', '7', ' ', ' ', '\r', '\n', '\n', 'x', '-', '\t', '\x8a', '\xc5', '\xa0'};
+    const char alphabet[] = {'0',  '1', '2', '7',    ' ',    ' ',    '\r',   '\n',   '\n',
+                             'x',  '-', '\t', '\x8a', '\xc5', '\xa0', '\xef', '\xbb', '\xbf'};
     QRandomGenerator random(5);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes = round % 4 == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray();
@@ -169,14 +215,14 @@ void TestLang::fileErrors()
     QVERIFY(dir.isValid());
     const LangText missing = LoadLangText(1, dir.path(), QStringLiteral("lang.abc"));
     QVERIFY(missing.error);
-    QVERIFY(missing.error->notFound);
+    QVERIFY(missing.error->notFound());
     QCOMPARE(missing.error->title(), QStringLiteral("Errore While Loading"));
     QCOMPARE(missing.error->text(), QStringLiteral("File Not Found.\r\nMust Have at least one Language File!"));
 
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.abc")));
     const LangText folder = LoadLangText(1, dir.path() + QLatin1Char('/'), QStringLiteral("folder.abc"));
     QVERIFY(folder.error);
-    QVERIFY(!folder.error->notFound);
+    QVERIFY(!folder.error->notFound());
 
     const QString path = dir.filePath(QStringLiteral("lang.abc"));
     QFile file(path);
@@ -186,10 +232,15 @@ void TestLang::fileErrors()
     const LangText damaged = LoadLangText(1, dir.path(), QStringLiteral("lang.abc"));
     QVERIFY(damaged.error);
     QCOMPARE(damaged.error->file, path);
-    const QString message = damaged.error->text();
-    QVERIFY2(message.contains(path) && message.contains(QStringLiteral("Line 3:")) &&
-                 message.contains(QStringLiteral("blank")),
-             qPrintable(message));
+    // In the interface's language: Czech built in, English for a file that names it.
+    const QString czech = damaged.error->text();
+    QVERIFY2(czech.contains(path) && czech.contains(QStringLiteral("Řádek 3:")) &&
+                 czech.contains(QStringLiteral("mezera")),
+             qPrintable(czech));
+    const QString english = damaged.error->text(QStringLiteral("en"));
+    QVERIFY2(english.contains(path) && english.contains(QStringLiteral("Line 3:")) &&
+                 english.contains(QStringLiteral("blank")),
+             qPrintable(english));
 }
 
 void TestLang::conversions_data()
@@ -249,6 +300,55 @@ void TestLang::shippedLanguageFiles()
         QVERIFY2(!text.isEmpty() && text != QStringLiteral("??????"), qPrintable(QString::number(id)));
     }
     QCOMPARE(file.text(0), QString()); // an entry would give every unset tooltip a text
+}
+
+void TestLang::languageNamed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("no line: Czech") << QByteArray("0001 &Selector:\r\n") << "cs";
+    QTest::newRow("English") << QByteArray("0900 en\r\n0001 &Selector:\r\n") << "en";
+    QTest::newRow("region, blanks around") << QByteArray("0001 x\r\n900  pt_BR \r\n") << "pt_BR";
+    QTest::newRow("last line counts") << QByteArray("0900 de\r\n0900 en\r\n") << "en";
+    QTest::newRow("found despite a broken line") << QByteArray("abc\r\n0900 en\r\n") << "en";
+    QTest::newRow("not a code") << QByteArray("0900 ../../etc\r\n") << "cs";
+    QTest::newRow("empty") << QByteArray("0900 \r\n") << "cs";
+    QTest::newRow("UTF-8") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                         "0900 sk\r\n")
+                           << "sk";
+}
+
+void TestLang::languageNamed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, language);
+    QCOMPARE(languageNamedIn(bytes), language);
+}
+
+void TestLang::accessMarks_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("letter");
+
+    QTest::newRow("first letter") << "&Zavřít" << "Zavřít" << "Z";
+    QTest::newRow("inside, lower case") << "Cl&ose" << "Close" << "O";
+    QTest::newRow("non-ASCII letter") << "&Třída:" << "Třída:" << "T";
+    QTest::newRow("doubled is a plain &") << "A && B" << "A & B" << "";
+    QTest::newRow("doubled, then a mark") << "R&&&D" << "R&D" << "D";
+    QTest::newRow("lone at the end") << "Save&" << "Save&" << "";
+    QTest::newRow("none") << "Hodnota stylu:" << "Hodnota stylu:" << "";
+}
+
+void TestLang::accessMarks()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, plain);
+    QFETCH(QString, letter);
+    QCOMPARE(withoutAccessMarks(caption), plain);
+    const QChar found = accessLetter(caption);
+    QCOMPARE(found.isNull() ? QString() : QString(found), letter);
 }
 
 QTEST_APPLESS_MAIN(TestLang)

@@ -43,7 +43,7 @@ void TestMainWindow::startUpStateWithoutLanguageFile()
     const QStringList labels = {"&Vybrané styly:", "&Selektor:", "Hodnota stylu:", "&Třída:", "&Pseudo-Třída:"};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(element<QLabel>(window, "lblLab", i)->text(), labels.at(i));
-    QCOMPARE(child<QPushButton>(window, "cmdHelp1")->text(), QStringLiteral("Nápo&věda"));
+    QCOMPARE(child<QPushButton>(window, "cmdHelp1")->text(), QStringLiteral("&Nápověda"));
     QCOMPARE(child<QPushButton>(window, "cmdCancel")->text(), QStringLiteral("&Zavřít"));
     const QList<QPair<const char *, QString>> toolTips = {
         {"cmdSelector", "Přidat selektor"},        {"cmdValue", "Přidat mezi vybrané styly"},

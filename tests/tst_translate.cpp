@@ -219,7 +219,7 @@ void TestTranslate::failureChangesNothing()
 
     const std::optional<LangError> missing = TranslateForm(&window, platform.appDir(), QStringLiteral("lang.abc"));
     QVERIFY(missing);
-    QVERIFY(missing->notFound);
+    QVERIFY(missing->notFound());
     QCOMPARE(missing->title(), QStringLiteral("Errore While Loading"));
     QCOMPARE(missing->text(), QStringLiteral("File Not Found.\r\nMust Have at least one Language File!"));
 
@@ -254,7 +254,7 @@ void TestTranslate::startUpFailureInWindow()
     QCOMPARE(message.title, QStringLiteral("Errore While Loading"));
     QCOMPARE(message.icon, MessageBoxBackend::Icon::Critical);
     QVERIFY2(message.text.contains(platform.appDir() + QStringLiteral("/lang.abc")) &&
-                 message.text.contains(QStringLiteral("Line 2:")),
+                 message.text.contains(QStringLiteral("Řádek 2:")),
              qPrintable(message.text));
     QCOMPARE(element<QLabel>(window, "lblLab", 1)->text(), QStringLiteral("&Selektor:")); // nothing half translated
 }
@@ -277,7 +277,7 @@ void TestTranslate::startUpFailureEndsProgram()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    QVERIFY2(output.startsWith(QStringLiteral("Errore While Loading\n")) && output.contains(QStringLiteral("Line 3:")),
+    QVERIFY2(output.startsWith(QStringLiteral("Errore While Loading\n")) && output.contains(QStringLiteral("Řádek 3:")),
              qPrintable(output));
 }
 

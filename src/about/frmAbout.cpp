@@ -5,6 +5,8 @@
 #include "SystemInfo.h"
 #include "app/TwipGeometry.h"
 #include "buildinfo.h"
+#include "lang/AccessKeys.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/TranslateForm.h"
 #include "platform/FileExistence.h"
 #include "platform/LangFileFolder.h"
@@ -22,7 +24,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTextEdit>
 #include <QUrl>
@@ -59,18 +60,6 @@ bool isModifierKey(int key)
 {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
            key == Qt::Key_Meta;
-}
-
-// A caption as words: without its access-key marks ("&&" is a plain "&").
-QString plainCaption(const QString &caption)
-{
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        text += caption.at(i);
-    }
-    return text.trimmed();
 }
 
 template <typename W> W *named(W *widget, const char *name)
@@ -161,7 +150,8 @@ frmAbout::frmAbout(const PlatformServices &platform, const QString &exeName, QWi
     if (const QString folder = langFileFolder(m_platform.configDir, m_platform.appDir); !folder.isEmpty()) {
         // A broken language file is reported; the window keeps its built-in texts.
         if (auto error = TranslateForm(this, folder, QStringLiteral("lang.abc")))
-            m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
+            m_platform.messages->inform(this, error->title(), error->text(interfaceLanguage(folder)),
+                                        MessageBoxBackend::Icon::Critical);
     }
     connectAccessKeys(); // after the translation, so the letters follow the captions shown
     setAccessibleNames();
@@ -380,6 +370,7 @@ void frmAbout::createBottomBar()
         lblButt[i]->setProperty("Tag", QString::number(204 + i));
         lblButt[i]->setAlignment(Qt::AlignCenter);
         setColours(lblButt[i], QColor(), Qt::black);
+        lblButt[i]->setBuddy(picDown); // shows and registers the access letter
         placeTwips(lblButt[i], 1560 + 1560 * i, 180, 1455, 255);
     }
     for (int i = 0; i < 5; ++i) {
@@ -402,22 +393,13 @@ void frmAbout::connectAccessKeys()
 {
     for (int i = 0; i < 5; ++i) {
         // A face names its page; its caption may say it in another language.
-        const QString page = plainCaption(lblButt[i]->text());
-        const QString toolTip = page.isEmpty() ? plainCaption(kButtonCaptions[i]) : page;
+        const QString page = withoutAccessMarks(lblButt[i]->text()).trimmed();
+        const QString toolTip = page.isEmpty() ? withoutAccessMarks(kButtonCaptions[i]) : page;
         imgButt[i]->setToolTip(toolTip);
         lblButt[i]->setToolTip(toolTip);
-
-        const QKeySequence accessKey = QKeySequence::mnemonic(lblButt[i]->text());
-        if (accessKey.isEmpty())
-            continue;
-        auto *shortcut = new QShortcut(accessKey, this);
-        connect(shortcut, &QShortcut::activated, this, [this, i] {
-            // The held keys' releases belong to this access key, not to the bar.
-            m_keysPressedOnBar.clear();
-            butt_Click(i);
-            if (i < 4)
-                picDown->setFocus(Qt::ShortcutFocusReason);
-        });
+        // The caption's access key reaches the label as a shortcut event (its buddy, the
+        // bar, only makes the toolkit show and register the letter): see eventFilter.
+        lblButt[i]->installEventFilter(this);
     }
 }
 
@@ -531,6 +513,18 @@ void frmAbout::picDown_KeyUp(int key)
 
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Shortcut) {
+        for (int i = 0; i < 5; ++i) {
+            if (watched != lblButt[i])
+                continue;
+            // The access key does what its caption says; the held keys' releases are not the bar's.
+            m_keysPressedOnBar.clear();
+            butt_Click(i);
+            if (i < 4)
+                picDown->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
     if (watched == picDown) {
         if (event->type() == QEvent::KeyRelease) {
             auto *key = static_cast<QKeyEvent *>(event);

@@ -1,15 +1,17 @@
 #include "RunMainWindow.h"
 
 #include "frmMainCss.h"
-#include "editor/EditorTranslation.h"
+#include "lang/InterfaceLanguage.h"
+#include "lang/QtTranslations.h"
+#include "platform/LangFileFolder.h"
 
 #include <QApplication>
 #include <QScreen>
 
 int runMainWindow(const PlatformServices &platform, const QString &sheetPath)
 {
-    // The sheet editor's own texts (its context menu) in the interface language.
-    installEditorTranslation(*QCoreApplication::instance(), QStringLiteral("cs"));
+    // Qt's and the sheet editor's own texts (dialogs, its context menu) in the interface language.
+    const QtTranslations qtTexts(interfaceLanguage(langFileFolder(platform.configDir, platform.appDir)));
     frmMainCss window(platform);
     if (window.startUpFailed())
         return 1;

@@ -17,6 +17,7 @@
 #include "composer/RuleText.h"
 #include "composer/SelectorBuilder.h"
 #include "help/OpenHelpFiles.h"
+#include "lang/InterfaceLanguage.h"
 #include "lang/TranslateForm.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
@@ -177,7 +178,8 @@ void frmMainCss::createControls()
         frmAbout about(m_platform, frmAbout::programFileName(), this);
         about.exec();
     });
-    cmdHelp1 = named(new QPushButton(QStringLiteral("Nápo&věda"), this), "cmdHelp1");
+    // Not "Nápo&věda": Alt+V belongs to "&Vybrané styly:".
+    cmdHelp1 = named(new QPushButton(QStringLiteral("&Nápověda"), this), "cmdHelp1");
     cmdHelp1->setProperty("Tag", QStringLiteral("0017"));
     cmdHelp1->setProperty("HelpContextID", 0);
     cmdCancel = named(new QPushButton(QStringLiteral("&Zavřít"), this), "cmdCancel");
@@ -660,7 +662,9 @@ void frmMainCss::translateWindow()
     if (folder.isEmpty())
         return; // the built-in texts stay
     if (auto error = TranslateForm(this, folder, QStringLiteral("lang.abc"))) {
-        m_platform.messages->inform(this, error->title(), error->text(), MessageBoxBackend::Icon::Critical);
+        // In the language the file names, when its line for that can be read.
+        m_platform.messages->inform(this, error->title(), error->text(interfaceLanguage(folder)),
+                                    MessageBoxBackend::Icon::Critical);
         m_startUpFailed = true;
     }
 }

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -54,22 +53,25 @@ template <typename Char> std::optional<int> wholeValue(const Char *begin, const 
 }
 
 // Why an identifier field does not convert, for the user.
-QString fieldFault(QStringView line, qsizetype blank)
+LangError fieldFault(int lineNumber, QStringView line, qsizetype blank)
 {
+    using Fault = LangError::Fault;
+    const auto fault = [&](Fault kind, QStringView detail = {}) {
+        return LangError{QString(), lineNumber, kind, detail.toString()};
+    };
     if (blank < 0)
-        return QStringLiteral("the line has no blank after its identifier.");
+        return fault(Fault::NoBlank);
     const QStringView number = line.first(blank);
     if (number.isEmpty())
-        return QStringLiteral("the line begins with a blank instead of an identifier.");
+        return fault(Fault::LeadingBlank);
     if (number.contains(u'\t'))
-        return QStringLiteral("the identifier \"%1\" holds a tab; only a blank may follow the identifier.")
-            .arg(number.toString().replace(u'\t', QStringLiteral("<tab>")));
+        return fault(Fault::Tab, number);
     if (number.contains(QChar(0xFEFF)))
-        return QStringLiteral("the identifier holds a byte-order mark.");
+        return fault(Fault::ByteOrderMark);
     const QStringView digits = (number.front() == u'-' || number.front() == u'+') ? number.sliced(1) : number;
     if (!digits.isEmpty() && std::all_of(digits.begin(), digits.end(), isDigit))
-        return QStringLiteral("the identifier %1 is outside -32768 to 32767.").arg(number);
-    return QStringLiteral("the identifier \"%1\" is not a whole decimal number.").arg(number);
+        return fault(Fault::OutOfRange, number);
+    return fault(Fault::NotANumber, number);
 }
 
 } // namespace
@@ -97,45 +99,33 @@ int leadingIdentifier(QStringView text)
 LangFile LangFile::parse(const QByteArray &bytes)
 {
     LangFile file;
-    file.m_bytes = bytes;
-    file.m_utf8 = bytes.startsWith("\xEF\xBB\xBF");
+    // One rule with the catalogue: the encoding, and the marks at line starts.
+    file.m_text = decodeDataFile(bytes);
     file.m_ids.assign(kIdMax - kIdMin + 1, Span{});
-    const char *const data = bytes.constData();
-    const qsizetype size = bytes.size();
-
-    // Next CR and LF at or after the line start; each is searched for again
-    // only once passed, so the whole file is scanned about twice in total.
-    qsizetype nextCr = -1;
-    qsizetype nextLf = -1;
-    const auto findFrom = [&](char ch, qsizetype from) {
-        const void *at = std::memchr(data + from, ch, std::size_t(size - from));
-        return at ? static_cast<const char *>(at) - data : size;
-    };
+    const QString &text = file.m_text;
+    const qsizetype size = text.size();
 
     int lineNumber = 0;
-    qsizetype start = file.m_utf8 ? 3 : 0;
+    qsizetype start = 0;
     while (start < size) {
         ++lineNumber;
-        if (nextCr < start)
-            nextCr = findFrom('\r', start);
-        if (nextLf < start)
-            nextLf = findFrom('\n', start);
-        const qsizetype end = std::min(nextCr, nextLf);
+        qsizetype end = start;
+        while (end < size && text.at(end) != u'\r' && text.at(end) != u'\n')
+            ++end;
         const Span line{start, end - start};
-        start = end + ((end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ? 2 : 1);
+        start = end + ((end + 1 < size && text.at(end) == u'\r' && text.at(end + 1) == u'\n') ? 2 : 1);
         if (line.length == 0)
             continue;
 
-        // The identifier field: up to and including the first blank.
-        const char *const text = data + line.start;
-        const void *blankAt = std::memchr(text, ' ', std::size_t(line.length));
-        const qsizetype blank = blankAt ? static_cast<const char *>(blankAt) - text : -1;
+        // The identifier field: up to and including the first blank. Positions are characters.
+        const QStringView content = QStringView(text).sliced(line.start, line.length);
+        const qsizetype blank = content.indexOf(u' ');
         std::optional<int> id;
         if (blank >= 0)
-            id = wholeValue(text, text + blank + 1);
+            id = langIdentifier(content.first(blank + 1));
         if (!id) {
-            file.m_error = LangError{QString(), lineNumber, fieldFault(file.decodeLine(line), blank), false};
-            file.m_bytes.clear();
+            file.m_error = fieldFault(lineNumber, content, blank);
+            file.m_text.clear();
             file.m_ids = {};
             return file;
         }
@@ -144,29 +134,21 @@ LangFile LangFile::parse(const QByteArray &bytes)
     return file;
 }
 
-QString LangFile::decodeLine(Span span) const
-{
-    const QByteArray line = QByteArray::fromRawData(m_bytes.constData() + span.start, span.length);
-    return m_utf8 ? QString::fromUtf8(line) : decodeWindows1250(line);
-}
-
 LangFile LangFile::read(const QString &path)
 {
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly)) {
         LangFile file;
         if (QFileInfo::exists(path))
-            file.m_error =
-                LangError{path, 0, QStringLiteral("The file cannot be read: %1").arg(source.errorString()), false};
+            file.m_error = LangError{path, 0, LangError::Fault::Unreadable, source.errorString()};
         else
-            file.m_error = LangError{path, 0, QStringLiteral("The file does not exist."), true};
+            file.m_error = LangError{path, 0, LangError::Fault::NotFound, QString()};
         return file;
     }
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError) {
         LangFile file;
-        file.m_error =
-            LangError{path, 0, QStringLiteral("The file cannot be read: %1").arg(source.errorString()), false};
+        file.m_error = LangError{path, 0, LangError::Fault::Unreadable, source.errorString()};
         return file;
     }
     LangFile file = parse(bytes);
@@ -182,7 +164,7 @@ QString LangFile::text(int id) const
     const Span span = m_ids[std::size_t(id - kIdMin)];
     if (span.start < 0)
         return QString();
-    const QString text = decodeLine(span).mid(kTextColumn);
+    const QString text = m_text.mid(span.start, span.length).mid(kTextColumn);
     return text.isEmpty() ? QStringLiteral("??????") : text;
 }
 

@@ -28,19 +28,14 @@ public:
     QString text(int id) const;
 
 private:
-    // The last line of an identifier, in bytes. Only these few lines are
-    // decoded: a line end, a blank, a digit or a sign is the same byte in
-    // windows-1250 and UTF-8, and no other byte decodes to one of them.
+    // The last line of an identifier, in characters of the decoded text.
     struct Span
     {
         qsizetype start = -1; // -1 when no line carries the identifier
         qsizetype length = 0;
     };
 
-    QString decodeLine(Span span) const;
-
-    QByteArray m_bytes;
-    bool m_utf8 = false;
+    QString m_text;
     std::vector<Span> m_ids; // indexed by identifier + 32768
     std::optional<LangError> m_error;
 };

@@ -1,5 +1,6 @@
 #include "TranslateForm.h"
 
+#include "AccessKeys.h"
 #include "LangFile.h"
 #include "catalogue/CatalogueList.h"
 #include "platform/FileExistence.h"
@@ -131,14 +132,18 @@ void addLookups(QWidget *control, QList<TextLookup> &lookups)
     }
 }
 
+// Captions are plain text: a "<b>" in a language file is shown as written. An
+// "&" marks the access key where the control has one, and is dropped elsewhere.
 void setCaption(QWidget *control, const QString &text)
 {
     if (control->property("Kind").isValid())
         return; // a picture has no caption
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(text);
-    else if (auto *label = qobject_cast<QLabel *>(control))
-        label->setText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(label->buddy() ? text : withoutAccessMarks(text));
+    }
 }
 
 } // namespace
@@ -162,7 +167,7 @@ void applyTranslation(const QList<TextLookup> &lookups, const LangFile &file)
         const QString text = file.text(lookup.id);
         switch (lookup.target) {
         case Target::Caption: setCaption(control, text); break;
-        case Target::ToolTip: control->setToolTip(text); break;
+        case Target::ToolTip: control->setToolTip(withoutAccessMarks(text)); break;
         case Target::TabText:
             if (auto *tabs = qobject_cast<QTabBar *>(control); tabs && lookup.item < tabs->count())
                 tabs->setTabText(lookup.item, text);
@@ -170,7 +175,7 @@ void applyTranslation(const QList<TextLookup> &lookups, const LangFile &file)
         case Target::HeaderText:
             if (auto *list = qobject_cast<QTableWidget *>(control)) {
                 if (QTableWidgetItem *header = list->horizontalHeaderItem(lookup.item))
-                    header->setText(text);
+                    header->setText(withoutAccessMarks(text));
             }
             break;
         }

@@ -34,8 +34,10 @@ ScreenMetrics LinuxSystemQueries::screen()
     };
     metrics.twipsPerPixelX = twipsPerPixel(screen->logicalDotsPerInchX());
     metrics.twipsPerPixelY = twipsPerPixel(screen->logicalDotsPerInchY());
-    metrics.widthTwips = screen->size().width() * metrics.twipsPerPixelX;
-    metrics.heightTwips = screen->size().height() * metrics.twipsPerPixelY;
+    // The screen's own pixels: on a scaled screen Qt's sizes are in pixels divided by the scale.
+    const QSizeF physical = QSizeF(screen->size()) * screen->devicePixelRatio();
+    metrics.widthTwips = qRound(physical.width()) * metrics.twipsPerPixelX;
+    metrics.heightTwips = qRound(physical.height()) * metrics.twipsPerPixelY;
     return metrics;
 }
 
