@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcut>
 
 namespace {
@@ -255,6 +258,25 @@ bool SheetEditor::event(QEvent *event)
         }
     }
     return QsciScintilla::event(event);
+}
+
+QMenu *SheetEditor::createContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // QScintilla's Czech catalogue has no texts for this menu; they are the
+    // ones of a line edit's menu, which Qt's own catalogue translates.
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            action->setText(QCoreApplication::translate("QLineEdit", action->text().toUtf8().constData()));
+    }
+    return menu;
+}
+
+void SheetEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void SheetEditor::changeEvent(QEvent *event)
