@@ -229,6 +229,16 @@ private slots:
             QStringLiteral("expected the end of the value, found “auto”"));
     }
 
+    // A language file's texts replace the Czech ones where it has them.
+    void translatedTexts()
+    {
+        const QHash<int, QString> file = {{300, QStringLiteral("want %1, got %2")}, {303, QStringLiteral("or")}};
+        const GrammarTexts t = GrammarTexts::translated([&file](int id) { return file.value(id); });
+        QCOMPARE(checkValue(m_grammar, QStringLiteral("margin"), QStringLiteral("x"), t).reason,
+                 QStringLiteral("want <length-percentage>, auto or <anchor-size()>, got „x“"));
+        QCOMPARE(t.unknownProperty, GrammarTexts::czech().unknownProperty);
+    }
+
     void importantBelongsToTheDeclaration_data()
     {
         QTest::addColumn<QString>("value");
@@ -395,6 +405,14 @@ private slots:
         const QString edited = QStringLiteral("color: redd;\nmargin: 0 auto;\ncolour: red;\nwidth: ;\n");
         QCOMPARE(checker.marks(edited, DeclarationChecker::Text::Declarations).size(), size_t(3));
         QCOMPARE(checker.checksDone(), 5);
+
+        // An unclosed function closes at the end of the list; a stray brace ends nothing.
+        const QString unclosed = QStringLiteral("} margin: calc(1px + 2em");
+        QCOMPARE(checker.marks(unclosed, DeclarationChecker::Text::Declarations).size(), size_t(0));
+        const QString unclosedBad = QStringLiteral("margin: 1px; } width: calc(1px + 2");
+        const auto bad = checker.marks(unclosedBad, DeclarationChecker::Text::Declarations);
+        QCOMPARE(bad.size(), size_t(1));
+        QCOMPARE(bad[0].end, int(unclosedBad.size()));
 
         const QString sheet = QStringLiteral("a { color: redd }");
         const auto inSheet = checker.marks(sheet, DeclarationChecker::Text::Sheet);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolButton>
 
 namespace {
 
@@ -23,9 +24,14 @@ struct Fixture
     FakePlatform platform;
     std::unique_ptr<frmMainCss> window;
 
-    Fixture()
+    explicit Fixture(const char *language = nullptr)
     {
         platform.addFixture("catalogue_small.txt", "css_style.txt");
+        if (language) {
+            QFile lang(QStringLiteral(APP_DIR "/languages/") + QLatin1String(language));
+            if (lang.open(QIODevice::ReadOnly))
+                platform.writeFile(QStringLiteral("lang.abc"), lang.readAll());
+        }
         QFile grammar(QStringLiteral(GRAMMAR_FILE));
         if (grammar.open(QIODevice::ReadOnly))
             platform.writeFile(QStringLiteral("css_grammar.txt"), grammar.readAll());
@@ -46,6 +52,14 @@ struct Fixture
         QTest::mouseClick(lvCss->viewport(), Qt::LeftButton, {}, cell.center());
     }
     QAction *mark() { return get<QLineEdit>("txtValue")->findChild<QAction *>(QStringLiteral("valueVerdictMark")); }
+    // What the user sees: the box's button for the mark.
+    bool markShown()
+    {
+        for (QToolButton *b : get<QLineEdit>("txtValue")->findChildren<QToolButton *>())
+            if (b->defaultAction() == mark())
+                return b->isVisible();
+        return false;
+    }
 };
 
 } // namespace
@@ -86,6 +100,7 @@ private slots:
         QAction *mark = f.mark();
         QVERIFY(mark);
         QCOMPARE(mark->isVisible(), !reason.isEmpty());
+        QCOMPARE(f.markShown(), !reason.isEmpty());
         QCOMPARE(txtValue->accessibleDescription(), reason);
         if (!reason.isEmpty())
             QCOMPARE(txtValue->toolTip(), reason);
@@ -100,10 +115,21 @@ private slots:
         Fixture f;
         f.choose(QStringLiteral("width:"));
         QTest::keyClicks(f.get<QLineEdit>("txtValue"), QStringLiteral("bad"));
-        QVERIFY(f.mark()->isVisible());
+        QVERIFY(f.markShown());
         f.choose(QStringLiteral("color:"));
-        QVERIFY(!f.mark()->isVisible());
+        QVERIFY(!f.markShown());
         QCOMPARE(f.get<QLineEdit>("txtValue")->accessibleDescription(), QString());
+    }
+
+    // The reason speaks the language of the window.
+    void reasonInTheWindowsLanguage()
+    {
+        Fixture f("en.abc");
+        f.choose(QStringLiteral("color:"));
+        QTest::keyClicks(f.get<QLineEdit>("txtValue"), QStringLiteral("red blue"));
+        QCOMPARE(f.get<QLineEdit>("txtValue")->toolTip(),
+                 QStringLiteral("expected the end of the value, found “blue”"));
+        QVERIFY(f.get<QPlainTextEdit>("txtHelp")->toPlainText().endsWith(QStringLiteral("\n\nSyntax: <color>")));
     }
 
     void descriptionShowsTheSyntax()

@@ -5,11 +5,11 @@
 #include <QTimer>
 #include <QToolTip>
 
-DeclarationMarks::DeclarationMarks(QPlainTextEdit *box, std::shared_ptr<const Grammar> grammar,
+DeclarationMarks::DeclarationMarks(QPlainTextEdit *box, std::shared_ptr<const Grammar> grammar, GrammarTexts texts,
                                    DeclarationChecker::Text kind, QObject *parent)
     : QObject(parent)
     , m_box(box)
-    , m_checker(std::move(grammar))
+    , m_checker(std::move(grammar), std::move(texts))
     , m_kind(kind)
     , m_pause(new QTimer(this))
 {

@@ -14,8 +14,8 @@ class DeclarationMarks : public QObject
 {
     Q_OBJECT
 public:
-    DeclarationMarks(QPlainTextEdit *box, std::shared_ptr<const Grammar> grammar, DeclarationChecker::Text kind,
-                     QObject *parent);
+    DeclarationMarks(QPlainTextEdit *box, std::shared_ptr<const Grammar> grammar, GrammarTexts texts,
+                     DeclarationChecker::Text kind, QObject *parent);
 
     const std::vector<DeclarationMark> &marks() const { return m_marks; }
     // Checks now instead of after the pause.

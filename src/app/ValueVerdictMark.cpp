@@ -1,9 +1,11 @@
 #include "ValueVerdictMark.h"
 
 #include "grammar/SyntaxKeywords.h"
+#include "lang/LangFile.h"
 
 #include <QAction>
 #include <QCompleter>
+#include <QDir>
 #include <QIcon>
 #include <QLineEdit>
 #include <QStringListModel>
@@ -38,10 +40,21 @@ private:
     }
 };
 
+GrammarTexts grammarTextsIn(const QString &folder)
+{
+    if (folder.isEmpty())
+        return GrammarTexts::czech();
+    const LangFile file = LangFile::read(QDir(folder).filePath(QStringLiteral("lang.abc")));
+    if (file.error())
+        return GrammarTexts::czech();
+    return GrammarTexts::translated([&file](int id) { return file.text(id); });
+}
+
 ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_ptr<const Grammar> grammar,
-                                   QObject *parent)
+                                   GrammarTexts texts, QObject *parent)
     : QObject(parent)
     , m_grammar(std::move(grammar))
+    , m_texts(std::move(texts))
     , m_keywords(new QStringListModel(this))
     , m_completer(new WordCompleter(m_keywords, this))
 {
@@ -50,8 +63,8 @@ ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_
     for (QLineEdit *edit : boxes) {
         auto *mark = new QAction(QIcon(QStringLiteral(":/icons/invalid.svg")), QString(), edit);
         mark->setObjectName(QStringLiteral("valueVerdictMark"));
-        mark->setVisible(false);
         edit->addAction(mark, QLineEdit::TrailingPosition);
+        mark->setVisible(false); // after adding: the box hides its button only on a change
         m_boxes.append({edit, mark, edit->toolTip(), edit->accessibleDescription()});
     }
 }
@@ -73,7 +86,7 @@ void ValueVerdictMark::check(const QString &value)
     if (value.trimmed().isEmpty() || m_property.isEmpty() || !m_grammar->hasProperty(m_property))
         m_verdict = {};
     else
-        m_verdict = checkValue(*m_grammar, m_property, value);
+        m_verdict = checkValue(*m_grammar, m_property, value, m_texts);
     show();
 }
 
@@ -92,5 +105,5 @@ void ValueVerdictMark::show()
 QString ValueVerdictMark::syntaxLine() const
 {
     const QString syntax = m_grammar->propertySyntaxText(m_property);
-    return syntax.isEmpty() ? QString() : QStringLiteral("Syntaxe: ") + syntax;
+    return syntax.isEmpty() ? QString() : m_texts.syntaxLabel + u' ' + syntax;
 }

@@ -17,13 +17,19 @@ class WordCompleter;
 // accessible description. It never stops the user from adding the value.
 // For properties whose value is typed as text it offers the keywords the
 // grammar allows as completions.
+//
+// grammarTextsIn gives the verdicts' texts of the language file in folder
+// (lang.abc), Czech where it has none.
+GrammarTexts grammarTextsIn(const QString &folder);
+
 class ValueVerdictMark : public QObject
 {
     Q_OBJECT
 public:
     // boxes: the value editors the mark may stand in (the text box and the
     // keyword box's editor). Without a grammar nothing is marked.
-    ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_ptr<const Grammar> grammar, QObject *parent);
+    ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_ptr<const Grammar> grammar, GrammarTexts texts,
+                     QObject *parent);
 
     // The property chosen in the catalogue, with or without its colon.
     void setProperty(const QString &name, bool typedAsText);
@@ -38,6 +44,7 @@ private:
     void show();
 
     std::shared_ptr<const Grammar> m_grammar;
+    GrammarTexts m_texts;
     QString m_property;
     ValueVerdict m_verdict;
     struct Box

@@ -358,8 +358,9 @@ void frmMainCss::startUp()
     feedEditorKeywords();
     const auto grammar =
         std::make_shared<const Grammar>(Grammar::read(appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt"))));
-    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, this);
-    new DeclarationMarks(txtEdit, grammar, DeclarationChecker::Text::Declarations, this);
+    const GrammarTexts texts = grammarTextsIn(langFileFolder(m_platform.configDir, m_platform.appDir));
+    m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, texts, this);
+    new DeclarationMarks(txtEdit, grammar, texts, DeclarationChecker::Text::Declarations, this);
 
     TabStrip1->setCurrentIndex(0);
     picStyle->hide();

@@ -1,5 +1,7 @@
 #include "ComponentValue.h"
 
+#include <optional>
+
 namespace {
 
 // Deeper nesting than any real value needs; keeps the recursion bounded.
@@ -16,7 +18,7 @@ public:
     ComponentList run()
     {
         ComponentList out;
-        out.values = list(CssToken::Type(-1), 0);
+        out.values = list(std::nullopt, 0);
         out.tooDeep = m_tooDeep;
         return out;
     }
@@ -32,7 +34,8 @@ private:
     }
 
     // Reads values up to the closer (consumed) or the end.
-    std::vector<ComponentValue> list(CssToken::Type closer, int depth)
+    // closer: the token that ends this list; none for the value itself.
+    std::vector<ComponentValue> list(std::optional<CssToken::Type> closer, int depth)
     {
         std::vector<ComponentValue> values;
         bool space = false;

@@ -12,13 +12,10 @@ std::vector<DeclarationMark> DeclarationChecker::marks(const QString &text, Text
     std::vector<DeclarationMark> out;
     if (!m_grammar || m_grammar->propertyNames().isEmpty())
         return out;
-    // A bare list reads as the body of one rule.
-    static const QString open = QStringLiteral("x{");
-    const int shift = kind == Text::Declarations ? int(open.size()) : 0;
-    const QString sheet = kind == Text::Declarations ? open + text + u'}' : text;
     if (m_verdicts.size() > 20000)
         m_verdicts.clear();
-    for (const SheetDeclaration &d : sheetDeclarations(sheet)) {
+    const auto declarations = kind == Text::Declarations ? listDeclarations(text) : sheetDeclarations(text);
+    for (const SheetDeclaration &d : declarations) {
         const QString key = d.property + QChar(0) + d.value;
         auto it = m_verdicts.constFind(key);
         if (it == m_verdicts.cend()) {
@@ -29,8 +26,8 @@ std::vector<DeclarationMark> DeclarationChecker::marks(const QString &text, Text
             continue;
         const bool onName = d.value.isEmpty() || !m_grammar->hasProperty(d.property);
         DeclarationMark m;
-        m.start = (onName ? d.propertyStart : d.valueStart) - shift;
-        m.end = (onName ? d.propertyStart + int(d.property.size()) : d.valueEnd) - shift;
+        m.start = onName ? d.propertyStart : d.valueStart;
+        m.end = onName ? d.propertyStart + int(d.property.size()) : d.valueEnd;
         m.reason = it->reason;
         out.push_back(m);
     }

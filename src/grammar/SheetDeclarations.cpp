@@ -22,6 +22,14 @@ public:
         return std::move(m_out);
     }
 
+    // A bare list; a stray "}" ends nothing.
+    std::vector<SheetDeclaration> runList()
+    {
+        while (!atEnd())
+            declarationList(0);
+        return std::move(m_out);
+    }
+
 private:
     bool atEnd() const { return m_i >= m_t.size(); }
     const CssToken &tok() const { return m_t[m_i]; }
@@ -209,6 +217,12 @@ std::vector<SheetDeclaration> sheetDeclarations(const QString &text)
 {
     const std::vector<CssToken> tokens = tokenizeCss(text);
     return Scanner(text, tokens).run();
+}
+
+std::vector<SheetDeclaration> listDeclarations(const QString &text)
+{
+    const std::vector<CssToken> tokens = tokenizeCss(text);
+    return Scanner(text, tokens).runList();
 }
 
 LineIndex::LineIndex(const QString &text)

@@ -19,6 +19,9 @@ struct SheetDeclaration
 // hold descriptors rather than properties (@font-face, @page, ...) are left out.
 std::vector<SheetDeclaration> sheetDeclarations(const QString &text);
 
+// The declarations of a bare declaration list, as in the body of a rule.
+std::vector<SheetDeclaration> listDeclarations(const QString &text);
+
 // 1-based line and column of an offset. CR, LF, CR LF and form feed each end
 // a line; columns count characters, not UTF-16 units.
 struct TextPosition

@@ -58,6 +58,7 @@ GrammarTexts GrammarTexts::czech()
         QStringLiteral("„%1“ je zápis jen pro některé prohlížeče; "),
         QStringLiteral("hodnotu nelze posoudit, je příliš složitá"),
         QStringLiteral("hodnota s var(), env() nebo attr() se posoudí až v prohlížeči"),
+        QStringLiteral("Syntaxe:"),
     };
 }
 
@@ -74,7 +75,27 @@ GrammarTexts GrammarTexts::english()
         QStringLiteral("“%1” is written for some browsers only; "),
         QStringLiteral("the value is too complex to judge"),
         QStringLiteral("a value with var(), env() or attr() is judged only by the browser"),
+        QStringLiteral("Syntax:"),
     };
+}
+
+GrammarTexts GrammarTexts::translated(const std::function<QString(int)> &textOf)
+{
+    GrammarTexts t = czech();
+    QString *fields[] = {&t.expectedFound, &t.expectedEnd, &t.expectedFoundEnd, &t.orWord,
+                         &t.quoted,        &t.emptyValue,  &t.unknownProperty,  &t.vendorValue,
+                         &t.tooComplex,    &t.substituted, &t.syntaxLabel};
+    int id = FirstTextId;
+    for (QString *field : fields) {
+        const QString text = textOf(id++);
+        if (!text.isEmpty() && text != QLatin1String("??????"))
+            *field = text;
+    }
+    // The word between the last two items gets its blanks here: a language file's line keeps none at its end.
+    t.orWord = u' ' + t.orWord.trimmed() + u' ';
+    if (!t.vendorValue.endsWith(u' '))
+        t.vendorValue += u' ';
+    return t;
 }
 
 ValueVerdict checkValue(const Grammar &grammar, const QString &property, const QString &value,

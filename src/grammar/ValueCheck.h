@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The sentences a verdict is told with, in the interface's language.
 struct GrammarTexts
 {
@@ -18,8 +20,14 @@ struct GrammarTexts
     QString tooComplex;
     QString substituted; // var(), env(), attr(): not judged
 
+    QString syntaxLabel; // before a property's syntax in the description box
+
     static GrammarTexts czech();
     static GrammarTexts english();
+    // The texts a language file gives under the identifiers 300 to 310, in
+    // the order of the fields above; a missing one keeps the Czech text.
+    static constexpr int FirstTextId = 300;
+    static GrammarTexts translated(const std::function<QString(int)> &textOf);
 };
 
 struct ValueVerdict
