@@ -46,15 +46,25 @@ void TestCatalogue::reader_data()
     QTest::newRow("no line end after the last record")
         << QByteArray("\"color:\",\"CSS1\",\"color\",\"Barva textu\"") << Entries{color};
     QTest::newRow("two records with one name")
-        << QByteArray("\"color:\",\"CSS1\",\"color\",\"Barva textu\"\r\n\"color:\",\"CSS1\",\"color\",\"Barva textu\"\r\n")
+        << QByteArray(
+               "\"color:\",\"CSS1\",\"color\",\"Barva textu\"\r\n\"color:\",\"CSS1\",\"color\",\"Barva textu\"\r\n")
         << Entries{color, color};
     QTest::newRow("record cut off at the end is dropped")
         << QByteArray("\"color:\",\"CSS1\",\"color\",\"Barva textu\"\r\n\"w:\",\"CSS1\"\r\n") << Entries{color};
     QTest::newRow("blank lines and blanks around unquoted fields")
-        << QByteArray("\r\n\r\n  w: , CSS1 ,text,  \x8a\xed\xf8ka  \r\n\r\n\r\n") << Entries{{"w:", "CSS1", "text", "Šířka"}};
+        << QByteArray("\r\n\r\n  w: , CSS1 ,text,  \x8a\xed\xf8ka  \r\n\r\n\r\n")
+        << Entries{{"w:", "CSS1", "text", "Šířka"}};
     QTest::newRow("lone LF and CR line ends")
-        << QByteArray("\"a:\",\"CSS1\",\"text\",\"d\"\n\"b:\",\"CSS2\",\"url\",\"e\"\r") 
+        << QByteArray("\"a:\",\"CSS1\",\"text\",\"d\"\n\"b:\",\"CSS2\",\"url\",\"e\"\r")
         << Entries{{"a:", "CSS1", "text", "d"}, {"b:", "CSS2", "url", "e"}};
+    QTest::newRow("lines of blanks and tabs are skipped")
+        << QByteArray("\"a:\",\"CSS1\",\"text\",\"d\"\r\n   \r\n\t \t\r\n\"b:\",\"CSS2\",\"url\",\"e\"\r\n  \t")
+        << Entries{{"a:", "CSS1", "text", "d"}, {"b:", "CSS2", "url", "e"}};
+    QTest::newRow("blank line inside a record over two lines")
+        << QByteArray("\"a:\",\"CSS1\"\r\n \r\n\"text\",\"d\"\r\n") << Entries{{"a:", "CSS1", "text", "d"}};
+    QTest::newRow("quoted field over line ends holds \\n")
+        << QByteArray("\"a:\",\"CSS1\",\"text\",\"one\r\ntwo\rthree\nfour\"\r\n")
+        << Entries{{"a:", "CSS1", "text", "one\ntwo\nthree\nfour"}};
     QTest::newRow("empty file") << QByteArray() << Entries{};
 }
 

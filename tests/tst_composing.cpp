@@ -210,9 +210,11 @@ void TestComposing::colourAndFilePicks()
     value->setText("typed");
     f.click("cmdFile"); // cancelled
     QCOMPARE(value->text(), QStringLiteral("typed"));
-    f.platform.dialogs.openAnswers = {"C:\\obrazky\\pozadi.gif"};
+    // The box shows the name as picked; the declaration writes it as a CSS string.
+    const QString picked = QStringLiteral("/home/eva/obr\u00e1zky/it's a\\b.png");
+    f.platform.dialogs.openAnswers = {picked};
     f.click("cmdFile");
-    QCOMPARE(value->text(), QStringLiteral("C:/obrazky/pozadi.gif"));
+    QCOMPARE(value->text(), picked);
     const auto request = f.platform.dialogs.openRequests.first();
     QCOMPARE(request.startName, QString());
     QVERIFY(request.flag);
@@ -223,12 +225,12 @@ void TestComposing::colourAndFilePicks()
 
     f.click("cmdValue");
     QCOMPARE(f.get<QPlainTextEdit>("txtEdit")->toPlainText(),
-             QStringLiteral("background-image: url('C:/obrazky/pozadi.gif');\n"));
+             QStringLiteral("background-image: url('/home/eva/obr\u00e1zky/it\\'s a\\\\b.png');\n"));
 
     // The shared dialog keeps the picked name: the first save-as starts with it.
     f.click("cmdSave");
     QCOMPARE(f.platform.dialogs.saveRequests.size(), 1);
-    QCOMPARE(f.platform.dialogs.saveRequests.first().startName, QStringLiteral("C:\\obrazky\\pozadi.gif"));
+    QCOMPARE(f.platform.dialogs.saveRequests.first().startName, picked);
     QVERIFY(f.platform.dialogs.saveRequests.first().flag); // replacing is asked about
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Veskaro"));
 }

@@ -37,7 +37,8 @@ void TestMainWindow::startUpStateWithoutLanguageFile()
     FakePlatform platform;
     frmMainCss window(platform.services());
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow(); // on X11 a window has a focused control only while active
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Veskaro"));
     const QStringList labels = {"&Vybrané styly:", "&Selektor:", "Hodnota stylu:", "&Třída:", "&Pseudo-Třída:"};

@@ -172,6 +172,7 @@ private slots:
         QCompleter *completer = txtValue->completer();
         QVERIFY(completer);
         f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get())); // on X11 the focus follows only then
         txtValue->setFocus(); // the box connects to its completer when it takes the focus
         QTest::keyClicks(txtValue, QStringLiteral("min"));
         QCOMPARE(completer->currentCompletion(), QStringLiteral("min-content"));

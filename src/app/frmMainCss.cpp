@@ -1,5 +1,6 @@
 #include "frmMainCss.h"
 
+#include "EscapeCloses.h"
 #include "MainLayout.h"
 #include "PageKeys.h"
 #include "TabFocus.h"
@@ -7,6 +8,7 @@
 #include "SelectorElements.h"
 #include "DeclarationMarks.h"
 #include "TwipGeometry.h"
+#include "UnlimitedText.h"
 #include "ValueVerdictMark.h"
 #include "about/frmAbout.h"
 #include "buildinfo.h"
@@ -41,7 +43,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
@@ -258,9 +259,8 @@ void frmMainCss::createControls()
     connect(cmdSave, &QPushButton::clicked, m_sheetPage, &SheetPage::save);
     connect(cmdDel, &QPushButton::clicked, m_sheetPage, &SheetPage::clear);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, cmdCancel, &QPushButton::click);
+    new EscapeCloses(this);
+    liftTextLimits(this);
 }
 
 void frmMainCss::setDesignGeometry()
@@ -555,7 +555,8 @@ void frmMainCss::cmdFile_Click()
     cdDialog->Filter = kFileFilter;
     if (!cdDialog->ShowOpen())
         return;
-    txtValue->setText(QString(cdDialog->FileName).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    // As picked: a backslash belongs to the file name here; the declaration quotes it.
+    txtValue->setText(cdDialog->FileName);
 }
 
 void frmMainCss::cmdValue_Click()

@@ -19,8 +19,7 @@ class FieldScanner
 public:
     explicit FieldScanner(const QString &text)
         : m_text(text)
-    {
-    }
+    {}
 
     // False when the text has no further field.
     bool next(QString &field)
@@ -37,7 +36,10 @@ public:
         if (m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('"')) {
             const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
             const qsizetype end = close < 0 ? m_text.size() : close;
-            field = m_text.mid(m_pos + 1, end - m_pos - 1);
+            // In memory a line ends in "\n" alone, whatever the file used.
+            field = m_text.mid(m_pos + 1, end - m_pos - 1)
+                        .replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
             m_pos = close < 0 ? end : close + 1;
             // Whatever stands between the closing quote and the separator is dropped.
             while (m_pos < m_text.size() && m_text.at(m_pos) != QLatin1Char(',') && !isLineEnd(m_text.at(m_pos)))
@@ -59,10 +61,23 @@ private:
             ++m_pos;
     }
 
+    // Lines that are empty or hold only blanks and tabs carry no field; counted
+    // as one, a blank line would shift every later record by a field.
     void skipBlankLines()
     {
-        while (m_atLineStart && m_pos < m_text.size() && isLineEnd(m_text.at(m_pos)))
-            ++m_pos;
+        if (!m_atLineStart)
+            return;
+        qsizetype pos = m_pos;
+        while (pos < m_text.size()) {
+            if (isBlank(m_text.at(pos))) {
+                ++pos;
+            } else if (isLineEnd(m_text.at(pos))) {
+                m_pos = ++pos;
+            } else {
+                return;
+            }
+        }
+        m_pos = pos; // only blanks up to the end of the text
     }
 
     void skipSeparator()
@@ -76,8 +91,8 @@ private:
             m_pendingEmpty = m_pos >= m_text.size();
             return;
         }
-        if (m_text.at(m_pos) == QLatin1Char('\r') && m_pos + 1 < m_text.size()
-            && m_text.at(m_pos + 1) == QLatin1Char('\n'))
+        if (m_text.at(m_pos) == QLatin1Char('\r') && m_pos + 1 < m_text.size() &&
+            m_text.at(m_pos + 1) == QLatin1Char('\n'))
             ++m_pos;
         ++m_pos;
         m_atLineStart = true;

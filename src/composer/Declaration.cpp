@@ -1,10 +1,28 @@
 #include "Declaration.h"
 
+QString cssStringContent(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'\'': out += QLatin1String("\\'"); break;
+        // A line end cannot stand in a string; the blank ends the hex escape.
+        case u'\n': out += QLatin1String("\\a "); break;
+        case u'\r': out += QLatin1String("\\d "); break;
+        case u'\f': out += QLatin1String("\\c "); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 QString valuePart(const ValueInput &value)
 {
     QString part;
     if (!value.text.isEmpty())
-        part += value.isUrl ? QLatin1String("url('") + value.text + QLatin1String("')") : value.text;
+        part += value.isUrl ? QLatin1String("url('") + cssStringContent(value.text) + QLatin1String("')") : value.text;
     part += value.keyword;
     return part;
 }

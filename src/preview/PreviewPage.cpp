@@ -4,21 +4,78 @@
 
 namespace {
 
-QString elementBlock(const QString &x, const QString &k)
+// Typed text in an attribute value or between tags: markup characters become
+// references, so the text shows as typed and cannot end its attribute or open
+// a tag.
+QString htmlText(const QString &text)
 {
-    return QLatin1String("\n<p style=\"padding-bottom: 5pt;\"><") + x + QLatin1String(" class=\"") + k
-        + QLatin1String("\"> Text '") + k + QLatin1String("' <br> <a href=\"#up\" class=\"") + k
-        + QString::fromUtf8("\">Hypertextový odkaz</a> </") + x + QLatin1String("> <br> <table border=\"1\" class=\"")
-        + k + QLatin1String("\"><tr class=\"") + k + QLatin1String("\"><td class=\"") + k
-        + QString::fromUtf8("\"> Obsah buňky v tabulce </td> <th class=\"") + k
-        + QString::fromUtf8("\"> Obsah hlavičkové buňky v tabulce </th></tr></table> </p>\n");
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        case u'\'': out += QLatin1String("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The rule inside the style element: only "</" can end that element early, and
+// "<\/" means the same in CSS (an escaped "/" in a string, url or name).
+QString styleText(QString css)
+{
+    return css.replace(QLatin1String("</"), QLatin1String("<\\/"));
+}
+
+bool endsTagName(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'/' || c == u'>';
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// One selector piece where a tag name stands. A piece that begins with a
+// letter is the element up to the first blank, "/" or ">" (the rest would be
+// read as attributes); any other piece makes the "<" plain text, so it is
+// written as text, its first character as a reference when it would start a
+// comment or an end tag.
+QString tagName(const QString &piece)
+{
+    if (!piece.isEmpty() && isAsciiLetter(piece.front())) {
+        qsizetype end = 0;
+        while (end < piece.size() && !endsTagName(piece.at(end)))
+            ++end;
+        return piece.left(end);
+    }
+    QString text = htmlText(piece);
+    if (text.startsWith(u'!') || text.startsWith(u'/') || text.startsWith(u'?'))
+        text.replace(0, 1, QStringLiteral("&#%1;").arg(int(text.front().unicode())));
+    return text;
+}
+
+QString elementBlock(const QString &piece, const QString &k)
+{
+    const QString x = tagName(piece);
+    return QLatin1String("\n<p style=\"padding-bottom: 5pt;\"><") + x + QLatin1String(" class=\"") + k +
+           QLatin1String("\"> Text '") + k + QLatin1String("' <br> <a href=\"#up\" class=\"") + k +
+           QString::fromUtf8("\">Hypertextový odkaz</a> </") + x +
+           QLatin1String("> <br> <table border=\"1\" class=\"") + k + QLatin1String("\"><tr class=\"") + k +
+           QLatin1String("\"><td class=\"") + k + QString::fromUtf8("\"> Obsah buňky v tabulce </td> <th class=\"") +
+           k + QString::fromUtf8("\"> Obsah hlavičkové buňky v tabulce </th></tr></table> </p>\n");
 }
 
 QString spanBlock(const QString &k)
 {
-    return QLatin1String("\n<p style=\"padding-bottom: 5pt;\"><span class=\"") + k + QLatin1String("\"> Text '") + k
-        + QLatin1String("' </span></p><p><a href=\"#up\" class=\"") + k
-        + QString::fromUtf8("\">Hypertextový odkaz</a></p>\n");
+    return QLatin1String("\n<p style=\"padding-bottom: 5pt;\"><span class=\"") + k + QLatin1String("\"> Text '") + k +
+           QLatin1String("' </span></p><p><a href=\"#up\" class=\"") + k +
+           QString::fromUtf8("\">Hypertextový odkaz</a></p>\n");
 }
 
 } // namespace
@@ -35,23 +92,26 @@ QString pageClass(const QString &className, const QString &selector)
 QString previewPage(const PreviewInput &input)
 {
     const QString k = pageClass(input.className, input.selector);
-    QString page = QStringLiteral("<html><head><title>test</title></head><style type=\"text/css\"><!-- \n");
-    page += input.selector;
+    QString rule = input.selector;
     if (!k.isEmpty())
-        page += QLatin1Char('.') + k;
-    page += input.pseudoClass + QLatin1String(" {\n") + input.declarations;
+        rule += QLatin1Char('.') + k;
+    rule += input.pseudoClass + QLatin1String(" {\n") + input.declarations;
     if (input.property)
-        page += *input.property + QLatin1Char(' ');
-    page += valuePart(input.value) + QLatin1String(";\n}\n");
+        rule += *input.property + QLatin1Char(' ');
+    rule += valuePart(input.value) + QLatin1String(";\n}\n");
+
+    QString page = QStringLiteral("<html><head><title>test</title></head><style type=\"text/css\"><!-- \n");
+    page += styleText(rule);
     page += QLatin1String("//-></style><body><a name=\"up\">");
+    const QString kText = htmlText(k);
     if (input.selector.isEmpty()) {
-        page += spanBlock(k);
+        page += spanBlock(kText);
     } else {
         // Each piece once, in order; a trailing "," adds nothing.
         const QStringList pieces = input.selector.split(QLatin1Char(','));
         for (const QString &x : pieces) {
             if (!x.trimmed().isEmpty())
-                page += elementBlock(x, k);
+                page += elementBlock(x, kText);
         }
     }
     return page + QLatin1String("</body></html>");

@@ -24,4 +24,8 @@ QString pageClass(const QString &className, const QString &selector);
 // The sample page, lines separated by "\n": the rule being composed with the
 // current property and value repeated as its last declaration, then one
 // element block per element of the selector, or a span block when there is none.
+// Typed text stays in its place in the page, whatever it holds: the rule
+// cannot end the style element, the class cannot end its attribute, and a
+// selector piece names one element with no attributes (or shows as text).
+// Only the page is escaped; the texts given stay as typed.
 QString previewPage(const PreviewInput &input);
