@@ -23,6 +23,7 @@ class TestWindowKeys : public QObject
 private slots:
     void escapeClosesOnlyWhatIsOpen_data();
     void escapeClosesOnlyWhatIsOpen();
+    void escapeNoControlTakesAsksBeforeClosing_data();
     void escapeNoControlTakesAsksBeforeClosing();
     void noTextBoxCutsAPaste_data();
     void noTextBoxCutsAPaste();
@@ -120,21 +121,35 @@ void TestWindowKeys::escapeClosesOnlyWhatIsOpen()
     QCOMPARE(declarations->toPlainText(), QStringLiteral("color: red;\n"));
 }
 
+void TestWindowKeys::escapeNoControlTakesAsksBeforeClosing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("page");
+    for (const char *name : {"cboSelector", "txtSelector", "lvCss", "rtbCSS"})
+        QTest::newRow(name) << name << 0;
+    for (const char *name : {"txtValue", "txtEdit", "cmdViewWeb"})
+        QTest::newRow(name) << name << 1;
+}
+
 void TestWindowKeys::escapeNoControlTakesAsksBeforeClosing()
 {
+    QFETCH(QString, control);
+    QFETCH(int, page);
     Window w;
+    child<QTabBar>(*w.main, "TabStrip1")->setCurrentIndex(page);
     child<SheetEditor>(*w.main, "rtbCSS")->setText(QStringLiteral("a{}\n"));
-    auto *combo = child<QComboBox>(*w.main, "cboSelector");
-    combo->setFocus();
+    QWidget *focused = child<QWidget>(*w.main, control);
+    focused->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
     w.platform.messages.saveAnswers = {MessageBoxBackend::SaveAnswer::Cancel};
-    QTest::keyClick(combo, Qt::Key_Escape);
-    QCOMPARE(w.platform.messages.saveQuestions, 1);
+    QVERIFY(pressOnServer("Escape"));
+    QTRY_COMPARE(w.platform.messages.saveQuestions, 1);
     QVERIFY(w.main->isVisible()); // "stay"
 
     w.platform.messages.saveAnswers = {MessageBoxBackend::SaveAnswer::Discard};
-    QTest::keyClick(combo, Qt::Key_Escape);
-    QCOMPARE(w.platform.messages.saveQuestions, 2);
-    QVERIFY(!w.main->isVisible());
+    QVERIFY(pressOnServer("Escape"));
+    QTRY_COMPARE(w.platform.messages.saveQuestions, 2);
+    QTRY_VERIFY(!w.main->isVisible());
 }
 
 void TestWindowKeys::noTextBoxCutsAPaste_data()

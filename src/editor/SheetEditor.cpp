@@ -249,7 +249,7 @@ bool SheetEditor::event(QEvent *event)
 {
     // Esc is the editor's only while it has a list or tip open; otherwise it
     // goes on to the window, as in any text box.
-    if (event->type() == QEvent::ShortcutOverride) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !isListActive() &&
             !isCallTipActive()) {
