@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The main window driven by the keyboard alone, in a shown and active window.
@@ -32,6 +34,7 @@ private slots:
     void elementBoxKeepsTyping_data();
     void elementBoxKeepsTyping();
     void catalogueToolTip();
+    void catalogueWidens();
 };
 
 namespace {
@@ -308,6 +311,49 @@ void TestKeyboard::catalogueToolTip()
         QVERIFY2(tip.contains(QStringLiteral("background-image:")) && tip.contains(QStringLiteral("Obrázek na pozadí")),
                  qPrintable(tip));
     }
+}
+
+void TestKeyboard::catalogueWidens()
+{
+    QTemporaryDir config;
+    FakePlatform platform;
+    platform.addFixture("catalogue_small.txt", "css_style.txt");
+    PlatformServices services = platform.services();
+    services.configDir = config.path();
+    QRect list, page, close, selector;
+    {
+        frmMainCss window(services);
+        window.resize(1000, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list = child<QWidget>(window, "lvCss")->geometry();
+        page = child<QWidget>(window, "picFile")->geometry();
+        close = child<QWidget>(window, "cmdCancel")->geometry();
+        selector = child<QWidget>(window, "txtSelector")->geometry();
+
+        auto *edge = child<QWidget>(window, "catalogueSplitter");
+        QCOMPARE(edge->x(), list.right() + 1);
+        const QPoint grip = edge->rect().center();
+        QTest::mousePress(edge, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(80, 0)),
+                         edge->mapToGlobal(QPointF(grip + QPoint(80, 0))), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(edge, &move);
+        QTest::mouseRelease(edge, Qt::LeftButton, {}, grip + QPoint(80, 0));
+
+        QCOMPARE(child<QWidget>(window, "lvCss")->width(), list.width() + 80);
+        QCOMPARE(child<QWidget>(window, "picFile")->geometry(), page.adjusted(80, 0, 0, 0)); // the right edge stays
+        QCOMPARE(child<QWidget>(window, "cmdCancel")->geometry(), close);
+        QCOMPARE(child<QWidget>(window, "txtSelector")->geometry(), selector.translated(80, 0));
+    }
+    // The next window starts as the user left it, and a narrow window gives back what it must.
+    frmMainCss again(services);
+    again.resize(1000, 600);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(child<QWidget>(again, "lvCss")->width(), list.width() + 80);
+    again.resize(again.minimumWidth() + 30, 600);
+    QTRY_COMPARE(child<QWidget>(again, "lvCss")->width(), list.width() + 30);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -17,11 +17,13 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 // The interface language: Qt's own texts, access keys of the shipped files, plain captions.
@@ -35,6 +37,8 @@ private slots:
     void shippedFilesAccessKeys_data();
     void shippedFilesAccessKeys();
     void captionsArePlainText();
+    void ownTextsInTheLanguage_data();
+    void ownTextsInTheLanguage();
 };
 
 namespace {
@@ -197,6 +201,36 @@ void TestLanguage::captionsArePlainText()
     QCOMPARE(child<QPushButton>(main, QStringLiteral("cmdSelector"))->toolTip(), QStringLiteral("Add selector"));
     frmAbout about(platform.services(), QStringLiteral("veskaro"));
     QCOMPARE(element<QLabel>(about, QStringLiteral("Label2"), 6)->text(), QStringLiteral("First name:"));
+}
+
+void TestLanguage::ownTextsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("licence");
+    QTest::newRow("built in") << ""
+                              << "Vlastnosti CSS"
+                              << "Soubor s licencí (licence.txt) nebyl nalezen.";
+    QTest::newRow("en.abc") << "en.abc"
+                            << "CSS properties"
+                            << "The licence file (licence.txt) was not found.";
+}
+
+void TestLanguage::ownTextsInTheLanguage()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, catalogue);
+    QFETCH(QString, licence);
+    FakePlatform platform;
+    if (!file.isEmpty())
+        QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), shipped(file)));
+    frmMainCss main(platform.services());
+    QCOMPARE(child<QWidget>(main, QStringLiteral("lvCss"))->accessibleName(), catalogue);
+    // Every box a screen reader can land in has a name, the combo boxes' line edits too.
+    for (QComboBox *combo : main.findChildren<QComboBox *>())
+        QCOMPARE(combo->lineEdit()->accessibleName(), combo->accessibleName());
+    frmAbout about(platform.services(), QStringLiteral("veskaro"));
+    QCOMPARE(child<QTextEdit>(about, QStringLiteral("rtfLicence"))->toPlainText(), licence);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -7,6 +7,7 @@
 #include "buildinfo.h"
 #include "lang/AccessKeys.h"
 #include "lang/InterfaceLanguage.h"
+#include "lang/UiTexts.h"
 #include "lang/TranslateForm.h"
 #include "platform/FileExistence.h"
 #include "platform/LangFileFolder.h"
@@ -406,8 +407,9 @@ void frmAbout::connectAccessKeys()
 void frmAbout::setAccessibleNames()
 {
     const auto plain = [](QString text) { return text.remove(QLatin1Char('&')).trimmed(); };
-    picDown->setAccessibleName(QStringLiteral("Stránky okna: P program, A autor, S systém, L licence, Z zavřít"));
-    Image3->setAccessibleName(QStringLiteral("Webové stránky autora"));
+    const QString language = interfaceLanguage(langFileFolder(m_platform.configDir, m_platform.appDir));
+    picDown->setAccessibleName(uiText(UiText::AboutPages, language));
+    Image3->setAccessibleName(uiText(UiText::MakerSite, language));
     for (int i = 0; i < 5; ++i) {
         const QString shown = plain(lblButt[i]->text());
         imgButt[i]->setAccessibleName(shown.isEmpty() ? plain(kButtonCaptions[i]) : shown);
@@ -417,7 +419,7 @@ void frmAbout::setAccessibleNames()
     Label2[26]->setAccessibleName(QStringLiteral("Skype ") + kSkypeSite);
     Label2[37]->setAccessibleName(QStringLiteral("ICQ ") + kIcqSite);
     const QString sysInfo = plain(cmdSysInfo->text());
-    cmdSysInfo->setAccessibleName(sysInfo.isEmpty() ? QStringLiteral("Více systémových informací") : sysInfo);
+    cmdSysInfo->setAccessibleName(sysInfo.isEmpty() ? uiText(UiText::MoreSystemInfo, language) : sysInfo);
     rtfLicence->setAccessibleName(QStringLiteral("Licence"));
 }
 
@@ -450,14 +452,17 @@ void frmAbout::loadSystem()
 
 void frmAbout::loadLicence()
 {
+    const auto licenceLanguage = [this] {
+        return interfaceLanguage(langFileFolder(m_platform.configDir, m_platform.appDir));
+    };
     const QString path = appFilePath(m_platform.appDir, QStringLiteral("licence.txt"));
     if (!fileExists(path)) {
-        rtfLicence->setPlainText(QStringLiteral("Soubor s licencí (licence.txt) nebyl nalezen."));
+        rtfLicence->setPlainText(uiText(UiText::LicenceMissing, licenceLanguage()));
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        rtfLicence->setPlainText(QStringLiteral("Soubor s licencí (licence.txt) nelze přečíst."));
+        rtfLicence->setPlainText(uiText(UiText::LicenceUnreadable, licenceLanguage()));
         return;
     }
     rtfLicence->setPlainText(licenceText(file.readAll()));

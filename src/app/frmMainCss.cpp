@@ -1,5 +1,6 @@
 #include "frmMainCss.h"
 
+#include "CatalogueSplitter.h"
 #include "EscapeCloses.h"
 #include "MainLayout.h"
 #include "PageKeys.h"
@@ -20,6 +21,7 @@
 #include "composer/SelectorBuilder.h"
 #include "help/OpenHelpFiles.h"
 #include "lang/InterfaceLanguage.h"
+#include "lang/UiTexts.h"
 #include "lang/TranslateForm.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
@@ -289,6 +291,13 @@ void frmMainCss::setDesignGeometry()
     placeTwips(cmdUse, 4440, 540, 735, 375);
     placeTwips(cmdViewWeb, 6000, 540, 735, 375);
 
+    // The edge between the catalogue and the pages widens the catalogue when dragged.
+    m_catalogueEdge = new CatalogueSplitter(
+        this, {lblLab[1], txtSelector, cboSelector, cmdSelector, lblLab[3], txtClass, lblLab[4], cboPseudo, lblHelp[0],
+               lblHelp[1]},
+        txtHelp, m_platform.configDir.isEmpty() ? QString() : m_platform.configDir + QStringLiteral("/veskaro.conf"));
+    connect(m_catalogueEdge, &CatalogueSplitter::widthChanged, this, &frmMainCss::applyLayout);
+
     // The design window, until the resize rules take over.
     const int clientWidth = int((9600 - kFrameWidthTwips) / kTwipsPerPixel);
     const int clientHeight = int((7200 - kFrameHeightTwips) / kTwipsPerPixel);
@@ -328,18 +337,25 @@ void frmMainCss::setAccessibleNames()
     byLabel(txtValue, lblLab[2]);
     byLabel(cboValue2, lblLab[2]);
     byLabel(txtEdit, lblLab[0]);
-    cboSelector->setAccessibleName(QStringLiteral("Element"));
-    txtHelp->setAccessibleName(QStringLiteral("Popis vlastnosti"));
-    lvCss->setAccessibleName(QStringLiteral("Vlastnosti CSS"));
-    txtFile->setAccessibleName(QStringLiteral("Soubor"));
-    rtbCSS->setAccessibleName(QStringLiteral("Styly"));
-    cmdColor->setAccessibleName(QStringLiteral("Vybrat barvu"));
-    cmdFile->setAccessibleName(QStringLiteral("Vybrat soubor"));
-    imgLogo->setAccessibleName(QStringLiteral("O programu"));
+    // The names no language file carries follow the language the file names.
+    const QString language = interfaceLanguage(langFileFolder(m_platform.configDir, m_platform.appDir));
+    cboSelector->setAccessibleName(uiText(UiText::Element, language));
+    txtHelp->setAccessibleName(uiText(UiText::PropertyDescription, language));
+    lvCss->setAccessibleName(uiText(UiText::CssProperties, language));
+    txtFile->setAccessibleName(uiText(UiText::FilePath, language));
+    rtbCSS->setAccessibleName(uiText(UiText::StyleSheet, language));
+    cmdColor->setAccessibleName(uiText(UiText::ChooseColour, language));
+    cmdFile->setAccessibleName(uiText(UiText::ChooseFile, language));
+    imgLogo->setAccessibleName(uiText(UiText::AboutProgram, language));
     for (QPushButton *button : {cmdSelector, cmdValue, cmdClear, cmdUse, cmdViewWeb, cmdHelp, cmdOpen, cmdSave, cmdDel}) {
         if (!button->toolTip().isEmpty())
             button->setAccessibleName(button->toolTip());
     }
+    // Two buttons read "help": this one tells which.
+    cmdHelp->setAccessibleDescription(uiText(UiText::PropertyHelp, language));
+    // A screen reader lands in an editable box's line edit: it carries the box's name.
+    for (QComboBox *combo : {cboSelector, cboPseudo, cboValue2})
+        combo->lineEdit()->setAccessibleName(combo->accessibleName());
 }
 
 void frmMainCss::startUp()
@@ -377,7 +393,9 @@ void frmMainCss::applyLayout()
 {
     const double outerWidth = width() * kTwipsPerPixel + kFrameWidthTwips;
     const double outerHeight = height() * kTwipsPerPixel + kFrameHeightTwips;
-    const MainLayout l = layoutMainWindow(outerWidth, outerHeight);
+    // A widened catalogue leaves the rules the rest of the width, and what they place moves right.
+    const int extra = m_catalogueEdge ? m_catalogueEdge->extraWidth() : 0;
+    const MainLayout l = layoutMainWindow(outerWidth - extra * kTwipsPerPixel, outerHeight);
 
     placeTwips(lvCss, l.lvCss);
     placeTwips(cmdHelp, l.cmdHelp);
@@ -394,6 +412,13 @@ void frmMainCss::applyLayout()
     placeTwips(cmdOpen, l.cmdOpen);
     placeTwips(cmdSave, l.cmdSave);
     placeTwips(cmdDel, l.cmdDel);
+    if (m_catalogueEdge) {
+        for (QWidget *control : std::initializer_list<QWidget *>{cmdHelp, imgLogo, cmdHelp1, cmdCancel, TabStrip1,
+                                                                  picFile, picStyle})
+            control->move(control->x() + extra, control->y());
+        lvCss->resize(lvCss->width() + extra, lvCss->height());
+        m_catalogueEdge->place(extra, lvCss->geometry());
+    }
 }
 
 void frmMainCss::TabStrip1_Click()

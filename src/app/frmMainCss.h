@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+class CatalogueSplitter;
 class CommonDialog;
 class PictureLabel;
 class QCheckBox;
@@ -84,6 +85,8 @@ private:
     QString m_pendingPage; // what the view shows once it exists
     SheetPage *m_sheetPage = nullptr; // open, save, clear and the current path
     ValueVerdictMark *m_valueMark = nullptr;
+
+    CatalogueSplitter *m_catalogueEdge = nullptr;
 
     // Outside the pages.
     QPlainTextEdit *txtHelp = nullptr;
