@@ -8,6 +8,7 @@
 #include "platform/RealPlatform.h"
 #include "preview/PreviewFile.h"
 #include "preview/PreviewPage.h"
+#include "preview/view/PreviewView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QWebEngineView>
 
 int main(int argc, char *argv[])
 {
@@ -27,18 +27,21 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTemporaryDir appDir;
     RealPlatform platform(appDir.path());
-    frmMainCss window(platform.services());
+    PlatformServices services = platform.services();
+    services.libraryDir = QStringLiteral(VESKARO_APP_DIR);
+    frmMainCss window(services);
     window.resize(1280, 800);
     window.show();
     window.findChild<QTabBar *>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
-    QWebEngineView *view = window.webView();
+    PreviewView *view = window.webView();
     auto *value = window.findChild<QLineEdit *>(QStringLiteral("txtValue"));
     auto *add = window.findChild<QPushButton *>(QStringLiteral("cmdValue"));
 
     const auto refresh = [&](int i) {
         value->setText(QStringLiteral("%1px").arg(i));
         QEventLoop loop;
-        QObject::connect(view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+        QObject context;
+        view->onLoadFinished(&context, [&loop](bool) { loop.quit(); });
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         QElapsedTimer timer;
         timer.start();

@@ -1,7 +1,9 @@
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "PreviewProbe.h"
 #include "ReadOnlyFolder.h"
 #include "app/frmMainCss.h"
+#include "preview/view/PreviewView.h"
 #include "editor/SheetEditor.h"
 
 #include <QCheckBox>
@@ -17,8 +19,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
@@ -26,18 +26,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The text the view shows now (empty when it did not answer in time).
-QString visibleText(QWebEngineView *view)
-{
-    auto text = std::make_shared<std::optional<QString>>();
-    view->page()->toPlainText([text](const QString &result) { *text = result; });
-    QElapsedTimer timer;
-    timer.start();
-    while (!text->has_value() && timer.elapsed() < 10000)
-        QTest::qWait(20);
-    return text->value_or(QString());
 }
 
 // A main window over the small catalogue, shown on the "Styl" page.
@@ -241,27 +229,23 @@ void TestComposing::webViewShowsThePage()
     f.get<QLineEdit>("txtClass")->setText("note");
     f.clickRow(3);
     f.get<QLineEdit>("txtValue")->setText("10px");
-    QWebEngineView *view = f.window->webView();
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    PreviewView *view = f.window->webView();
+    PreviewProbe loaded(view);
     f.click("cmdValue");
-    QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.loads() > 0, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(view->url(), QUrl::fromLocalFile(QDir(f.platform.appDir()).filePath("tcss.htm")), 20000);
-    QVERIFY(loaded.last().first().toBool());
+    QVERIFY(loaded.lastLoadOk());
 
-    QString html;
-    view->page()->toHtml([&html](const QString &result) { html = result; });
-    QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 10000);
+    QString html = loaded.html();
     QVERIFY2(html.contains("<span class=\"note\"> Text 'note' </span>"), qPrintable(html));
     QVERIFY(html.contains(QString::fromUtf8("Hypertextový odkaz")));
 
     // The same path again still shows the new content.
-    loaded.clear();
+    loaded.clearLoads();
     f.get<QLineEdit>("txtClass")->setText("second");
     f.click("cmdViewWeb");
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
-    html.clear();
-    view->page()->toHtml([&html](const QString &result) { html = result; });
-    QTRY_VERIFY_WITH_TIMEOUT(!html.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.loads() > 0, 20000);
+    html = loaded.html();
     QVERIFY2(html.contains("class=\"second\""), qPrintable(html));
 }
 
@@ -270,12 +254,12 @@ void TestComposing::previewNeverShowsAStalePage()
     Fixture f;
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
-    QWebEngineView *view = f.window->webView();
-    const auto pageText = [view] { return visibleText(view); };
+    PreviewView *view = f.window->webView();
+    PreviewProbe probe(view);
+    const auto pageText = [&probe] { return probe.text(); };
 
     std::optional<ReadOnlyFolder> appFolder(std::in_place, f.platform.appDir());
     QVERIFY(appFolder->ok());
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
     f.click("cmdViewWeb");
     QVERIFY(!QFile::exists(QDir(f.platform.appDir()).filePath("tcss.htm")));
     const QString cached = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath("tcss.htm");

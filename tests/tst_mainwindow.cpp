@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QWebEngineView>
 
 class TestMainWindow : public QObject
 {
@@ -75,7 +74,7 @@ void TestMainWindow::startUpStateWithoutLanguageFile()
 
     QVERIFY(child<QWidget>(window, "picFile")->isVisible());
     QVERIFY(!child<QWidget>(window, "picStyle")->isVisible());
-    QVERIFY(!window.findChild<QWebEngineView *>("wbView")); // the browser engine waits for its page
+    QVERIFY(!window.findChild<QWidget *>("wbView")); // the browser engine waits for its page
     QVERIFY(!child<QPushButton>(window, "cmdUse")->isEnabled());
     QVERIFY(!child<QPushButton>(window, "cmdValue")->isEnabled());
     QVERIFY(child<QComboBox>(window, "cboValue2")->isHidden());
@@ -136,7 +135,7 @@ void TestMainWindow::pageSwitch()
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QVERIFY(picStyle->isVisible());
     QVERIFY(!picFile->isVisible());
-    QVERIFY(window.findChild<QWebEngineView *>("wbView"));
+    QVERIFY(window.findChild<QWidget *>("wbView"));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center()); // already selected
     QVERIFY(picStyle->isVisible());
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());

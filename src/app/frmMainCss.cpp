@@ -30,6 +30,9 @@
 #include "platform/PictureLabel.h"
 #include "preview/PreviewFile.h"
 #include "preview/PreviewPage.h"
+#include "preview/view/PreviewLibrary.h"
+#include "preview/view/PreviewView.h"
+#include "preview/view/PreviewViewLoader.h"
 #include "editor/BoxText.h"
 #include "editor/CssKeywords.h"
 #include "editor/SheetEditor.h"
@@ -49,8 +52,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QUrl>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace {
 
@@ -406,7 +407,7 @@ void frmMainCss::applyLayout()
     placeTwips(picFile, l.picFile);
     placeTwips(picStyle, l.picStyle);
     placeTwips(txtEdit, l.txtEdit);
-    placeTwips(wbView, l.wbView);
+    placeTwips(wbView ? wbView->widget() : nullptr, l.wbView);
     placeTwips(txtFile, l.txtFile);
     placeTwips(rtbCSS, l.rtbCSS);
     placeTwips(cmdOpen, l.cmdOpen);
@@ -456,23 +457,18 @@ void frmMainCss::updateValueButton()
         m_valueMark->check(valuePart({txtValue->text(), cboValue2->currentText(), !cmdFile->isHidden()}));
 }
 
-QWebEngineView *frmMainCss::webView()
+PreviewView *frmMainCss::webView()
 {
     if (wbView)
         return wbView;
-    wbView = named(new QWebEngineView(picStyle), "wbView");
-    wbView->setAccessibleName(QStringLiteral("Náhled"));
-    QWebEngineSettings *settings = wbView->settings();
-    // The sample page has no scripts, and it carries text from outside files.
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-    // A refreshed preview must not pull the focus away from the box being typed in.
-    settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-    settings->setDefaultTextEncoding(QStringLiteral("windows-1250"));
-    keepInTabOrder(cmdViewWeb, wbView, cmdHelp1);
+    wbView = createPreviewView(previewLibraryPath(m_platform.libraryDir), picStyle);
+    QWidget *view = named(wbView->widget(), "wbView");
+    view->setAccessibleName(QStringLiteral("Náhled"));
+    keepInTabOrder(cmdViewWeb, view, cmdHelp1);
     applyLayout();
-    wbView->show();
+    view->show();
     if (!m_pendingPage.isEmpty())
-        wbView->load(QUrl::fromLocalFile(m_pendingPage));
+        wbView->showFile(m_pendingPage);
     return wbView;
 }
 
@@ -481,11 +477,7 @@ void frmMainCss::navigate(const QString &path)
     m_pendingPage = path;
     if (!wbView)
         return; // shown when the view is created
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (wbView->url() == url)
-        wbView->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
-    else
-        wbView->load(url);
+    wbView->showFile(path);
 }
 
 bool frmMainCss::eventFilter(QObject *watched, QEvent *event)
@@ -623,7 +615,7 @@ void frmMainCss::cmdViewWeb_Click()
     }
     // Never leave an old page on show as if it were the current one.
     m_pendingPage.clear();
-    webView()->setHtml(previewFailurePage(written.error));
+    webView()->showHtml(previewFailurePage(written.error));
 }
 
 void frmMainCss::cboSelector_Change()

@@ -18,7 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 class QTableWidget;
-class QWebEngineView;
+class PreviewView;
 class SheetEditor;
 class SheetPage;
 class ValueVerdictMark;
@@ -31,8 +31,9 @@ public:
     explicit frmMainCss(const PlatformServices &platform, QWidget *parent = nullptr);
     ~frmMainCss() override;
 
-    // The preview view, created on first need (the "Styl" page starts hidden).
-    QWebEngineView *webView();
+    // The preview view, created on first need (the "Styl" page starts hidden):
+    // only then is the browser engine's library loaded.
+    PreviewView *webView();
 
     // The language file could not be used at start-up; the user has been told.
     bool startUpFailed() const { return m_startUpFailed; }
@@ -116,7 +117,7 @@ private:
     QPushButton *cmdUse = nullptr;
     QPushButton *cmdViewWeb = nullptr;
     QPlainTextEdit *txtEdit = nullptr;
-    QWebEngineView *wbView = nullptr;
+    PreviewView *wbView = nullptr; // owned by its widget, a child of picStyle
 
     // Page "Soubor".
     QWidget *picFile = nullptr;

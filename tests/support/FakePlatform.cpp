@@ -73,5 +73,6 @@ PlatformServices FakePlatform::services()
     s.launcher = &launcher;
     s.system = &system;
     s.registry = &registry;
+    s.libraryDir = libraryDir;
     return s;
 }

@@ -99,6 +99,8 @@ public:
     RecordingLauncher launcher;
     FixedSystem system;
     TableRegistry registry;
+    // Where the preview engine of this build lies; a test may point it elsewhere.
+    QString libraryDir = QStringLiteral(PREVIEW_LIBRARY_DIR);
 
 private:
     QTemporaryDir m_dir;
