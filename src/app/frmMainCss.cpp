@@ -8,6 +8,7 @@
 #include "TypedCombo.h"
 #include "SelectorElements.h"
 #include "DeclarationMarks.h"
+#include "SheetMarks.h"
 #include "TwipGeometry.h"
 #include "UnlimitedText.h"
 #include "ValueVerdictMark.h"
@@ -33,6 +34,7 @@
 #include "preview/view/PreviewLibrary.h"
 #include "preview/view/PreviewView.h"
 #include "preview/view/PreviewViewLoader.h"
+#include "editor/BoxText.h"
 #include "editor/CssKeywords.h"
 #include "editor/SheetEditor.h"
 #include "editor/SheetPage.h"
@@ -377,6 +379,7 @@ void frmMainCss::startUp()
     const GrammarTexts texts = grammarTextsIn(langFileFolder(m_platform.configDir, m_platform.appDir));
     m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, texts, this);
     new DeclarationMarks(txtEdit, grammar, texts, DeclarationChecker::Text::Declarations, this);
+    new SheetMarks(rtbCSS, grammar, texts, this);
 
     TabStrip1->setCurrentIndex(0);
     picStyle->hide();
@@ -641,7 +644,8 @@ void frmMainCss::cmdSelector_Click()
 
 void frmMainCss::cmdUse_Click()
 {
-    const RuleInput rule{txtSelector->text(), txtClass->text(), cboPseudo->currentText(), txtEdit->toPlainText()};
+    const RuleInput rule{txtSelector->text(), txtClass->text(), cboPseudo->currentText(),
+                         boxText(txtEdit->document()->toRawText())};
     // The banner and the rule go in as one step, so one undo takes back both.
     const QString banner = rtbCSS->isEmptyText() ? bannerComment(QString::fromLatin1(BuildInfo::makerHost)) : QString();
     rtbCSS->appendAtEnd(banner + ruleText(rule));
