@@ -7,7 +7,9 @@
 
 #include "grammar/Grammar.h"
 #include "BenchStats.h"
+#include "app/SheetMarks.h"
 #include "app/frmMainCss.h"
+#include "editor/SheetEditor.h"
 #include "grammar/SheetDeclarations.h"
 #include "grammar/ValueCheck.h"
 #include "platform/RealPlatform.h"
@@ -139,6 +141,30 @@ int main(int argc, char *argv[])
             keys << double(t.nsecsElapsed()) / 1e6;
         }
     }
+    // The sheet editor's marks after an edit in the middle of a large sheet:
+    // the check of the rules on and around the screen.
+    QByteArray big;
+    for (int i = 0; big.size() < 20 * 1024 * 1024; ++i)
+        big += QByteArrayLiteral("p.c") + QByteArray::number(i) +
+               " {\n  color: #FF8000;\n  margin: " + QByteArray::number(i % 7) +
+               "px auto;\n  width: calc(100% - 2em);\n  display: flexx;\n}\n";
+    auto *editor = window.findChild<SheetEditor *>(QStringLiteral("rtbCSS"));
+    auto *marks = window.findChild<SheetMarks *>();
+    editor->loadText(big, SheetFormat::LineEnd::Lf);
+    QList<double> refreshes;
+    for (int i = 0; i < 20; ++i) {
+        editor->setCursorPosition(editor->lines() / 2 + i * 7, 0);
+        editor->ensureCursorVisible();
+        editor->insert(QStringLiteral(" "));
+        QElapsedTimer t;
+        t.start();
+        marks->refresh();
+        refreshes << double(t.nsecsElapsed()) / 1e6;
+    }
+    out << "sheet marks after an edit in a " << big.size() / (1024 * 1024) << " MB sheet (" << editor->lines()
+        << " lines): median " << median(refreshes) << " ms, slowest " << percentile(refreshes, 1.0) << " ms\n";
+    editor->clearUndoably();
+
     out << "keystroke in the value box (" << keys.size() << " keys, value up to " << typed.size()
         << " characters): median " << median(keys) << " ms, 90th percentile " << percentile(keys, 0.9)
         << " ms, slowest " << percentile(keys, 1.0) << " ms\n";

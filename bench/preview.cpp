@@ -1,6 +1,8 @@
-// Preview refresh: from the click of cmdValue to the view's load-finished of
-// the new page, over many refreshes after a warm-up; and the time to build and
-// write the page for a declaration box of 200 lines.
+// The first preview: from the switch to "Styl" (which loads the browser
+// engine's library) to the blank page loaded, and from the first add to its
+// page loaded. Then the preview refresh: from the click of cmdValue to the
+// view's load-finished of the new page, over many refreshes after a warm-up;
+// and the time to build and write the page for a declaration box of 200 lines.
 //   bench_preview [refreshes]
 
 #include "BenchStats.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -26,14 +29,34 @@ int main(int argc, char *argv[])
     const int refreshes = argc > 1 ? QByteArray(argv[1]).toInt() : 60;
     QTextStream out(stdout);
     QTemporaryDir appDir;
+    QFile::copy(QStringLiteral(VESKARO_APP_DIR "/empty.htm"), appDir.filePath(QStringLiteral("empty.htm")));
     RealPlatform platform(appDir.path());
     PlatformServices services = platform.services();
     services.libraryDir = QStringLiteral(VESKARO_APP_DIR);
     frmMainCss window(services);
     window.resize(1280, 800);
     window.show();
+    const auto settle = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    settle(1000); // the window is up and painted; the engine is not loaded yet
+
+    // First preview: from the switch to "Styl" (which loads the engine) to the
+    // blank page loaded in the view.
+    QElapsedTimer firstShown;
+    firstShown.start();
     window.findChild<QTabBar *>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
     PreviewView *view = window.webView();
+    {
+        QEventLoop loop;
+        QObject context;
+        view->onLoadFinished(&context, [&loop](bool) { loop.quit(); });
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const double blankMs = double(firstShown.nsecsElapsed()) / 1e6;
     auto *value = window.findChild<QLineEdit *>(QStringLiteral("txtValue"));
     auto *add = window.findChild<QPushButton *>(QStringLiteral("cmdValue"));
 
@@ -49,6 +72,8 @@ int main(int argc, char *argv[])
         loop.exec();
         return double(timer.nsecsElapsed()) / 1e6;
     };
+    out << "first preview: switch to Styl to the blank page loaded " << blankMs << " ms, first add to its page loaded "
+        << refresh(0) << " ms\n";
     for (int i = 0; i < 10; ++i)
         refresh(i);
     QList<double> times;

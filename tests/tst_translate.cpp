@@ -263,10 +263,7 @@ void TestTranslate::startUpFailureEndsProgram()
 {
     FakePlatform platform;
     QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), "0001 &Selector:\r\n\r\n 018 &Close\r\n"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
+    QProcess program; // on this test's own display, as the program runs
     program.start(QStringLiteral(STARTUP_CHILD), {platform.appDir()});
     QVERIFY(program.waitForStarted());
     if (!program.waitForFinished(60000)) {

@@ -1,6 +1,8 @@
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "app/SheetMarks.h"
 #include "app/frmMainCss.h"
+#include "editor/SheetEditor.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -162,6 +164,38 @@ private slots:
         QTextCursor c = txtEdit->document()->find(QStringLiteral("redd"));
         c.insertText(QStringLiteral("red"));
         QTRY_COMPARE(txtEdit->extraSelections().size(), 0);
+    }
+
+    // The sheet editor marks invalid declarations with an indicator under the
+    // value, gives the reason at a position, and follows edits.
+    void sheetEditorMarksInvalidDeclarations()
+    {
+        Fixture f;
+        f.get<QTabBar>("TabStrip1")->setCurrentIndex(0); // the sheet's page
+        auto *editor = f.get<SheetEditor>("rtbCSS");
+        const QByteArray sheet =
+            "/* ž */\na {\n  color: redd;\n  margin: 0 auto;\n}\n@media print { b { width: 10pxx } }\n";
+        editor->loadText(sheet, SheetFormat::LineEnd::Lf);
+        auto *marks = f.window->findChild<SheetMarks *>();
+        QVERIFY(marks);
+        marks->refresh();
+        const auto marked = [&](const char *piece) {
+            const int at = int(sheet.indexOf(piece));
+            return editor->SendScintilla(QsciScintilla::SCI_INDICATORVALUEAT, SheetMarks::Indicator, at) != 0;
+        };
+        QVERIFY(marked("redd"));
+        QVERIFY(marked("10pxx"));
+        QVERIFY(!marked("0 auto"));
+        QVERIFY(!marked("color"));
+        QCOMPARE(marks->reasonAt(int(sheet.indexOf("redd")) + 1), QStringLiteral("očekáváno <color>, nalezeno „redd“"));
+        QCOMPARE(marks->reasonAt(int(sheet.indexOf("auto"))), QString());
+
+        // A fix typed into the sheet takes the mark away after the pause.
+        editor->SendScintilla(QsciScintilla::SCI_SETSEL, sheet.indexOf("redd"), sheet.indexOf("redd") + 4);
+        editor->replaceSelectedText(QStringLiteral("red"));
+        QTRY_COMPARE(marks->reasonAt(int(sheet.indexOf("redd")) + 1), QString());
+        QVERIFY(!marked("redd"));
+        QVERIFY(marked("10pxx"));
     }
 
     void textPropertiesCompleteTheirKeywords()

@@ -8,6 +8,7 @@
 #include "TypedCombo.h"
 #include "SelectorElements.h"
 #include "DeclarationMarks.h"
+#include "SheetMarks.h"
 #include "TwipGeometry.h"
 #include "UnlimitedText.h"
 #include "ValueVerdictMark.h"
@@ -377,6 +378,7 @@ void frmMainCss::startUp()
     const GrammarTexts texts = grammarTextsIn(langFileFolder(m_platform.configDir, m_platform.appDir));
     m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, texts, this);
     new DeclarationMarks(txtEdit, grammar, texts, DeclarationChecker::Text::Declarations, this);
+    new SheetMarks(rtbCSS, grammar, texts, this);
 
     TabStrip1->setCurrentIndex(0);
     picStyle->hide();
