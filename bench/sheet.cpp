@@ -20,6 +20,7 @@
 #include "platform/RealPlatform.h"
 #include "stylesheet/SheetFile.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -304,13 +305,16 @@ int main(int argc, char *argv[])
     if (!only.isEmpty() && only != "big")
         return 0;
 
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(bench.sheet))
+        out << "editor's accessible interface: " << (iface->textInterface() ? "QScintilla's text interface" : "plain")
+            << (QAccessible::isActive() ? ", screen reader active\n" : ", no screen reader\n");
     // A keystroke in the middle of the 28 MB sheet, until the editor has repainted.
     bench.sheet->setFocus();
     bench.sheet->setCursorPosition(bench.sheet->lines() / 2, 0);
     bench.sheet->ensureCursorVisible();
     bench.paint->waitForPaint(200);
     QList<double> keys;
-    for (int i = 0; i < 41; ++i) {
+    for (int i = 0; i < (qEnvironmentVariableIsSet("BENCH_SHEET_KEYS") ? 400 : 41); ++i) {
         bench.paint->reset();
         QElapsedTimer timer;
         timer.start();

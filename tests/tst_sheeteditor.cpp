@@ -3,12 +3,14 @@
 #include "SmallDisk.h"
 #include "app/frmMainCss.h"
 #include "editor/SheetEditor.h"
+#include "lang/QtTranslations.h"
 
 #include <Qsci/qscilexercss.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -87,8 +89,10 @@ private slots:
     void notTextIsNotOpened_data();
     void notTextIsNotOpened();
     void pathIsKeptAsChosen();
+    void declarationsGoInAsTyped();
     void fullDiskKeepsFileAndWindow();
     void findAndGoToLine();
+    void editorMenuInCzech();
 };
 
 void TestSheetEditor::unchangedRoundTrip_data()
@@ -279,6 +283,24 @@ void TestSheetEditor::pathIsKeptAsChosen()
     QCOMPARE(QDir(f.platform.appDir()).entryList({"*.css"}).size(), 1);
 }
 
+void TestSheetEditor::declarationsGoInAsTyped()
+{
+    // A no-break space typed in the declaration box reaches the sheet; Shift+Enter is a line end.
+    Fixture f;
+    auto *box = f.get<QPlainTextEdit>("txtEdit");
+    child<QTabBar>(*f.window, "TabStrip1")->setCurrentIndex(1);
+    box->setFocus();
+    QTest::keyClicks(box, QString::fromUtf8("content: \"1\u00A0kg\";"));
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(box, "margin: 0;");
+    QTest::keyClick(box, Qt::Key_Return);
+    f.get<QLineEdit>("txtSelector")->setText("p");
+    f.click("cmdUse");
+    QVERIFY2(f.sheet->textBytes().endsWith(
+                 QString::fromUtf8("\r\np {\r\ncontent: \"1\u00A0kg\";\r\nmargin: 0;\r\n}\r\n").toUtf8()),
+             f.sheet->textBytes().constData());
+}
+
 void TestSheetEditor::fullDiskKeepsFileAndWindow()
 {
     SmallDisk disk;
@@ -339,6 +361,26 @@ void TestSheetEditor::findAndGoToLine()
     f.sheet->getCursorPosition(&line, &index);
     QCOMPARE(line, 3);
     QVERIFY(!find->isVisible());
+}
+
+void TestSheetEditor::editorMenuInCzech()
+{
+    Fixture f;
+    const auto texts = [&] {
+        std::unique_ptr<QMenu> menu(f.sheet->createContextMenu());
+        QStringList shown;
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                shown << action->text();
+        }
+        return shown;
+    };
+    QCOMPARE(texts(), QStringList({"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+    const QtTranslations czech(QStringLiteral("cs"));
+    QCOMPARE(czech.loaded(), QStringList({"qtbase", "qscintilla"}));
+    const QStringList translated = texts();
+    QCOMPARE(translated.size(), 7);
+    QVERIFY2(translated.contains(QString::fromUtf8("&Kopírovat")), qPrintable(translated.join(' ')));
 }
 
 QTEST_MAIN(TestSheetEditor)

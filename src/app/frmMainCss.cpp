@@ -34,6 +34,7 @@
 #include "preview/view/PreviewLibrary.h"
 #include "preview/view/PreviewView.h"
 #include "preview/view/PreviewViewLoader.h"
+#include "editor/BoxText.h"
 #include "editor/CssKeywords.h"
 #include "editor/SheetEditor.h"
 #include "editor/SheetPage.h"
@@ -643,7 +644,8 @@ void frmMainCss::cmdSelector_Click()
 
 void frmMainCss::cmdUse_Click()
 {
-    const RuleInput rule{txtSelector->text(), txtClass->text(), cboPseudo->currentText(), txtEdit->toPlainText()};
+    const RuleInput rule{txtSelector->text(), txtClass->text(), cboPseudo->currentText(),
+                         boxText(txtEdit->document()->toRawText())};
     // The banner and the rule go in as one step, so one undo takes back both.
     const QString banner = rtbCSS->isEmptyText() ? bannerComment(QString::fromLatin1(BuildInfo::makerHost)) : QString();
     rtbCSS->appendAtEnd(banner + ruleText(rule));

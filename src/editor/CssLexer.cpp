@@ -29,7 +29,8 @@ const StyleColour kStyles[] = {
     {QsciLexerCSS::CSS2Property, 0x7d1a48, 0xff9ccf},
     {QsciLexerCSS::CSS3Property, 0x7d1a48, 0xff9ccf},
     {QsciLexerCSS::ExtendedCSSProperty, 0x7d1a48, 0xff9ccf},
-    {QsciLexerCSS::UnknownProperty, 0xb3261e, 0xff8a80, false, true},
+    // Not in the catalogue (custom properties too): set apart, not marked as an error.
+    {QsciLexerCSS::UnknownProperty, 0x8a4b00, 0xffb86c, false, true},
     {QsciLexerCSS::Value, 0x1c6230, 0x8fdc9f},
     {QsciLexerCSS::DoubleQuotedString, 0x1c6230, 0x8fdc9f},
     {QsciLexerCSS::SingleQuotedString, 0x1c6230, 0x8fdc9f},

@@ -4,9 +4,13 @@
 #include "FindBar.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QShortcut>
 
 namespace {
@@ -19,6 +23,17 @@ QsciScintilla::EolMode eolModeOf(SheetFormat::LineEnd lineEnd)
     case SheetFormat::LineEnd::Cr: return QsciScintilla::EolMac;
     }
     return QsciScintilla::EolWindows;
+}
+
+// Without a screen reader the editor is described by a plain widget
+// interface. QScintilla's own one, once made, answers every caret move by
+// counting the characters before the caret: at the end of a 28 MB sheet a
+// quarter of a second per keystroke, for nobody.
+QAccessibleInterface *plainWhileNoScreenReader(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("SheetEditor") || QAccessible::isActive() || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
 }
 
 } // namespace
@@ -38,6 +53,12 @@ SheetEditor::SheetEditor(QWidget *parent)
     setFolding(NoFoldStyle);
     // Only what is on show is styled: a big sheet opens at once.
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+    // Installed after QScintilla's own factory, so it is asked first.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(plainWhileNoScreenReader);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     followAccessibility(QAccessible::isActive());
     QAccessible::installActivationObserver(this);
 
@@ -81,6 +102,11 @@ SheetEditor::~SheetEditor()
 void SheetEditor::accessibilityActiveChanged(bool active)
 {
     followAccessibility(active);
+    // A screen reader came: the next question gets QScintilla's full text interface.
+    if (active) {
+        if (QAccessibleInterface *plain = QAccessible::queryAccessibleInterface(this); plain && !plain->textInterface())
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+    }
 }
 
 void SheetEditor::followAccessibility(bool active)
@@ -90,8 +116,12 @@ void SheetEditor::followAccessibility(bool active)
     // text: a keystroke in the middle of a 28 MB sheet took a quarter of a
     // second. Without a screen reader those reports go nowhere, so Scintilla
     // is asked not to send them (this also silences textChanged/linesChanged).
-    const long textChanges = SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT | SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE;
-    SendScintilla(SCI_SETMODEVENTMASK, active ? long(SC_MODEVENTMASKALL) : long(SC_MODEVENTMASKALL & ~textChanges));
+    // A text change is reported when any of its flags is in the mask, so the
+    // mask holds only the kinds of change that carry no text.
+    const long noText = SC_MOD_CHANGESTYLE | SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER | SC_MOD_CHANGELINESTATE |
+                        SC_MOD_CHANGEINDICATOR | SC_MOD_CHANGEMARGIN | SC_MOD_CHANGEANNOTATION | SC_MOD_LEXERSTATE |
+                        SC_MOD_CHANGETABSTOPS | SC_MOD_CONTAINER;
+    SendScintilla(SCI_SETMODEVENTMASK, active ? long(SC_MODEVENTMASKALL) : noText);
 }
 
 void SheetEditor::setKeywords(const CssKeywords &keywords)
@@ -228,6 +258,25 @@ bool SheetEditor::event(QEvent *event)
         }
     }
     return QsciScintilla::event(event);
+}
+
+QMenu *SheetEditor::createContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // QScintilla's Czech catalogue has no texts for this menu; they are the
+    // ones of a line edit's menu, which Qt's own catalogue translates.
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            action->setText(QCoreApplication::translate("QLineEdit", action->text().toUtf8().constData()));
+    }
+    return menu;
+}
+
+void SheetEditor::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void SheetEditor::changeEvent(QEvent *event)

@@ -8,6 +8,7 @@
 
 class CssLexer;
 class FindBar;
+class QMenu;
 struct CssKeywords;
 
 // The style-sheet editor: holds the sheet's text as UTF-8 with every line's
@@ -45,8 +46,12 @@ public:
     bool find(const QString &text, bool forward, bool fromSelectionStart);
     bool goToLine(int line); // from 1
 
+    // The right-click menu, its texts in the interface language.
+    QMenu *createContextMenu();
+
 protected:
     bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -21,9 +21,9 @@ public:
     SheetPage(SheetEditor *editor, QPlainTextEdit *pathBox, CommonDialog &dialog, MessageBoxBackend &messages,
               QWidget *window);
 
-    void open(); // asks about unsaved work, then shows the open dialog
+    void open();                        // asks about unsaved work, then shows the open dialog
     void openPath(const QString &path); // as open() once the dialog has given the path
-    bool save(); // false when nothing was written
+    bool save();                        // false when nothing was written
     void clear();
 
     QString currentPath() const { return m_path; }
