@@ -3,7 +3,8 @@
 // the process holds then. Veskaro (the installed-style program from the build's
 // bin folder) alternates with a bare Qt window (bench_startup_bare), each in a
 // fresh process, so both see the same machine load and file cache.
-//   bench_startup [runs]      medians of each, their ratios against the goals
+//   bench_startup [runs] [program]   medians of each, their ratios against the goals
+// A program given (an older build, say) takes Veskaro's place.
 //
 // The first paint is seen from outside the process: the benchmark watches the
 // X server for new windows and asks the DAMAGE extension to report the first
@@ -203,7 +204,7 @@ int main(int argc, char *argv[])
     QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const Session session{server.display(), runtimeDir.path()};
 
-    const QString veskaro = QStringLiteral(VESKARO_PROGRAM);
+    const QString veskaro = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(VESKARO_PROGRAM);
     const QString bare = QStringLiteral(BARE_PROGRAM);
     runOnce(veskaro, session, watch); // warm the file cache
     runOnce(bare, session, watch);
