@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "about/frmAbout.h"
 #include "app/frmMainCss.h"
+#include "editor/SheetEditor.h"
 #include "lang/AccessKeys.h"
 #include "lang/InterfaceLanguage.h"
 #include "lang/QtTranslations.h"
@@ -208,12 +209,15 @@ void TestLanguage::ownTextsInTheLanguage_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("licence");
+    QTest::addColumn<QString>("find");
     QTest::newRow("built in") << ""
                               << "Vlastnosti CSS"
-                              << "Soubor s licencí (licence.txt) nebyl nalezen.";
+                              << "Soubor s licencí (licence.txt) nebyl nalezen."
+                              << "&Najít:";
     QTest::newRow("en.abc") << "en.abc"
                             << "CSS properties"
-                            << "The licence file (licence.txt) was not found.";
+                            << "The licence file (licence.txt) was not found."
+                            << "&Find:";
 }
 
 void TestLanguage::ownTextsInTheLanguage()
@@ -221,6 +225,7 @@ void TestLanguage::ownTextsInTheLanguage()
     QFETCH(QString, file);
     QFETCH(QString, catalogue);
     QFETCH(QString, licence);
+    QFETCH(QString, find);
     FakePlatform platform;
     if (!file.isEmpty())
         QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), shipped(file)));
@@ -233,6 +238,10 @@ void TestLanguage::ownTextsInTheLanguage()
     child<QPushButton>(main, QStringLiteral("cmdOpen"))->click();
     QCOMPARE(platform.dialogs.openRequests.last().nameFilters.last(),
              file.isEmpty() ? QStringLiteral("Všechny soubory (*.*) (*)") : QStringLiteral("All files (*.*) (*)"));
+    // The sheet editor's find bar too.
+    auto *sheet = child<SheetEditor>(main, QStringLiteral("rtbCSS"));
+    sheet->showFind();
+    QCOMPARE(child<QWidget>(main, QStringLiteral("findBar"))->findChild<QLabel *>()->text(), find);
     frmAbout about(platform.services(), QStringLiteral("veskaro"));
     QCOMPARE(child<QTextEdit>(about, QStringLiteral("rtfLicence"))->toPlainText(), licence);
 }

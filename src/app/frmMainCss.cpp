@@ -338,6 +338,7 @@ void frmMainCss::setAccessibleNames()
     // The names no language file carries follow the language the file names.
     const QString language = interfaceLanguage(langFileFolder(m_platform.configDir, m_platform.appDir));
     m_sheetPage->setLanguage(language); // its messages and dialog filters too
+    rtbCSS->setLanguage(language);
     cboSelector->setAccessibleName(uiText(UiText::Element, language));
     txtHelp->setAccessibleName(uiText(UiText::PropertyDescription, language));
     lvCss->setAccessibleName(uiText(UiText::CssProperties, language));

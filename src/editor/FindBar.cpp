@@ -1,5 +1,7 @@
 #include "FindBar.h"
 
+#include "lang/UiTexts.h"
+
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -47,8 +49,9 @@ FindBar::FindBar(QWidget *parent)
 void FindBar::open(Mode mode, const QString &text)
 {
     m_mode = mode;
-    m_label->setText(mode == Mode::Find ? QString::fromUtf8("&Najít:") : QString::fromUtf8("Přejít na řá&dek:"));
-    m_edit->setAccessibleName(mode == Mode::Find ? QString::fromUtf8("Najít") : QString::fromUtf8("Přejít na řádek"));
+    const bool find = mode == Mode::Find;
+    m_label->setText(uiText(find ? UiText::FindLabel : UiText::GoToLineLabel, m_language));
+    m_edit->setAccessibleName(uiText(find ? UiText::FindName : UiText::GoToLineName, m_language));
     m_edit->setValidator(mode == Mode::GoToLine ? new QIntValidator(1, 1 << 30, m_edit) : nullptr);
     m_edit->setText(text);
     setNotFound(false);
@@ -67,7 +70,7 @@ QString FindBar::text() const
 void FindBar::setNotFound(bool notFound)
 {
     m_edit->setStyleSheet(notFound ? QStringLiteral("QLineEdit { background: #ffd6d6; color: #000; }") : QString());
-    m_edit->setToolTip(notFound ? QString::fromUtf8("Text nebyl nalezen.") : QString());
+    m_edit->setToolTip(notFound ? uiText(UiText::FindNotFound, m_language) : QString());
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)

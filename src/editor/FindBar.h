@@ -18,6 +18,8 @@ public:
     Mode mode() const { return m_mode; }
     QString text() const;
     void setNotFound(bool notFound);
+    // The language of the bar's texts ("cs" built in), used from the next open().
+    void setLanguage(const QString &language) { m_language = language; }
 
 signals:
     void findRequested(const QString &text, bool forward, bool fromSelectionStart);
@@ -32,4 +34,5 @@ private:
     Mode m_mode = Mode::Find;
     QLabel *m_label = nullptr;
     QLineEdit *m_edit = nullptr;
+    QString m_language = QStringLiteral("cs");
 };

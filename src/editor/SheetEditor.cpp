@@ -212,6 +212,11 @@ bool SheetEditor::findAgain(bool forward)
     return found;
 }
 
+void SheetEditor::setLanguage(const QString &language)
+{
+    m_findBar->setLanguage(language);
+}
+
 void SheetEditor::showGoToLine()
 {
     int line = 0, index = 0;

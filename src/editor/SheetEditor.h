@@ -45,6 +45,8 @@ public:
     void showGoToLine();
     bool find(const QString &text, bool forward, bool fromSelectionStart);
     bool goToLine(int line); // from 1
+    // The language of the bar's texts ("cs" built in).
+    void setLanguage(const QString &language);
 
     // The right-click menu, its texts in the interface language.
     QMenu *createContextMenu();

@@ -56,6 +56,11 @@ QString uiText(UiText id, const QString &language)
                     "*.aiff;*.au;*.mid;*.mp3;*.wav|Všechny soubory (*.*)|*.*",
                     "Web pictures (.gif,.jpg,.png)|*.gif;*.jpg;*.png|Web sounds (.aiff,.au,.mid,.mp3,.wav)|"
                     "*.aiff;*.au;*.mid;*.mp3;*.wav|All files (*.*)|*.*");
+    case UiText::FindLabel: return pick("&Najít:", "&Find:");
+    case UiText::FindName: return pick("Najít", "Find");
+    case UiText::GoToLineLabel: return pick("Přejít na řá&dek:", "Go to &line:");
+    case UiText::GoToLineName: return pick("Přejít na řádek", "Go to line");
+    case UiText::FindNotFound: return pick("Text nebyl nalezen.", "Text not found.");
     }
     return {};
 }

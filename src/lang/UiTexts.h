@@ -30,6 +30,12 @@ enum class UiText {
     SheetOpenFilter,
     SheetSaveFilter,
     ValueFileFilter,
+    // The sheet editor's find and go-to-line bar.
+    FindLabel,
+    FindName,
+    GoToLineLabel,
+    GoToLineName,
+    FindNotFound,
 };
 
 QString uiText(UiText id, const QString &language);
