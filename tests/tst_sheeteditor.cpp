@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "FakePlatform.h"
+#include "FileBytes.h"
 #include "SmallDisk.h"
 #include "app/frmMainCss.h"
 #include "editor/SheetEditor.h"
@@ -20,18 +21,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
-
-bool writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The main window over the small catalogue, on its "Soubor" page.
 struct Fixture

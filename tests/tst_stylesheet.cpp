@@ -1,6 +1,7 @@
 #include "savefile/SaveBytes.h"
 #include "savefile/SystemReason.h"
 #include "stylesheet/SheetFile.h"
+#include "support/FileBytes.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/SmallDisk.h"
 
@@ -27,18 +28,6 @@ QByteArray fixture(const QString &name)
 {
     QFile file(QStringLiteral(FIXTURES_DIR "/sheets/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing fixture");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-}
-
-bool writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray utf16(const QString &text, bool littleEndian)
