@@ -116,6 +116,8 @@ void TestPreviewView::startingTheWindowLeavesTheEngineUnloaded()
     QVERIFY(!libraryLoaded("libQt6WebEngine"));
     QVERIFY(!libraryLoaded("veskaro_preview"));
     QVERIFY(!window.findChild<QWidget *>("wbView"));
+    // Nor an SVG renderer: the window's pictures are drawn at build time.
+    QVERIFY(!libraryLoaded("libQt6Svg"));
 
     clickTab(window, 1);
     QVERIFY(libraryLoaded("veskaro_preview"));

@@ -73,6 +73,8 @@ private slots:
     void appendChangesOnlyTheEnd();
     void undoAfterAppendAndClear();
     void knownAndUnknownNamesLookDifferent();
+    void boldAndItalicStylesArrive_data();
+    void boldAndItalicStylesArrive();
     void openAsksAboutUnsavedWork_data();
     void openAsksAboutUnsavedWork();
     void notTextIsNotOpened_data();
@@ -186,6 +188,38 @@ void TestSheetEditor::knownAndUnknownNamesLookDifferent()
         return f.sheet->SendScintilla(QsciScintilla::SCI_STYLEGETFORE, styleAt(word));
     };
     QVERIFY(colourOf("color:") != colourOf("colour:"));
+}
+
+// The bold and italic fonts are left out of the first paint of an empty
+// editor; they must still come, with the first text or right after that paint.
+void TestSheetEditor::boldAndItalicStylesArrive_data()
+{
+    QTest::addColumn<bool>("loadTextUnshown");
+    QTest::newRow("text loaded before any paint") << true;
+    QTest::newRow("empty editor painted") << false;
+}
+
+void TestSheetEditor::boldAndItalicStylesArrive()
+{
+    QFETCH(bool, loadTextUnshown);
+    SheetEditor sheet;
+    // QScintilla hands Scintilla Qt's font weight negated.
+    const auto bold = [&] {
+        return qAbs(sheet.SendScintilla(QsciScintilla::SCI_STYLEGETWEIGHT, long(QsciLexerCSS::Tag))) >= QFont::Bold;
+    };
+    const auto italic = [&] {
+        return sheet.SendScintilla(QsciScintilla::SCI_STYLEGETITALIC, long(QsciLexerCSS::UnknownProperty));
+    };
+    if (loadTextUnshown) {
+        sheet.loadText("a { colour: red; }\n", SheetFormat::LineEnd::Lf);
+        QVERIFY(bold());
+        QVERIFY(italic());
+    } else {
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QTRY_VERIFY(bold());
+        QVERIFY(italic());
+    }
 }
 
 void TestSheetEditor::openAsksAboutUnsavedWork_data()

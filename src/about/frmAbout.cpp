@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PictureLabel.h"
 #include "platform/SystemQueries.h"
+#include "pictures/Pictures.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -25,7 +26,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTextEdit>
 #include <QUrl>
 #include <QUrlQuery>
@@ -67,17 +67,6 @@ template <typename W> W *named(W *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
-}
-
-QPixmap svgPixmap(const QString &path, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return QPixmap::fromImage(image);
 }
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
@@ -131,8 +120,8 @@ frmAbout::frmAbout(const PlatformServices &platform, const QString &exeName, QWi
     setWindowTitle(QStringLiteral(" O programu..."));
     setModal(true);
     setFixedSize(qRound(9510 / 15.0), qRound(6930 / 15.0));
-    m_faceNormal = svgPixmap(QStringLiteral(":/about/button.svg"), QSize(101, 23));
-    m_facePressed = svgPixmap(QStringLiteral(":/about/button-pressed.svg"), QSize(101, 23));
+    m_faceNormal = picturePixmap(QStringLiteral("about/button"), devicePixelRatio());
+    m_facePressed = picturePixmap(QStringLiteral("about/button-pressed"), devicePixelRatio());
 
     createHeader();
     createProgramPage();
@@ -173,7 +162,7 @@ void frmAbout::createHeader()
     Picture2->setGeometry(0, 0, width(), qRound(855 / 15.0));
 
     Image1 = named(new QLabel(Picture2), "Image1");
-    Image1->setPixmap(svgPixmap(QStringLiteral(":/icons/veskaro.svg"), QSize(32, 32)));
+    Image1->setPixmap(picturePixmap(QStringLiteral("icons/veskaro-32"), devicePixelRatio()));
     placeTwips(Image1, 240, 120, 480, 480);
 
     QFont titleFont;
@@ -230,7 +219,7 @@ void frmAbout::createAuthorPage()
     picAutor = page(this, "picAutor");
     Image2 = named(new QLabel(picAutor), "Image2");
     Image2->setScaledContents(true);
-    Image2->setPixmap(svgPixmap(QStringLiteral(":/about/author.svg"), QSize(265, 291)));
+    Image2->setPixmap(picturePixmap(QStringLiteral("about/author"), devicePixelRatio()));
     placeTwips(Image2, 4920, 480, 3975, 4365);
 
     const QString mail = QString::fromUtf8(BuildInfo::makerMail);
@@ -258,7 +247,7 @@ void frmAbout::createAuthorPage()
         {26, nullptr, " Skype:", kNoValue, 4200, 2175},
         {37, nullptr, "ICQ:", kNoValue, 4560, 2175},
     };
-    const QCursor linkCursor(svgPixmap(QStringLiteral(":/about/link-cursor.svg"), QSize(32, 32)), 11, 1);
+    const QCursor linkCursor(picturePixmap(QStringLiteral("about/link-cursor"), 1.0), 11, 1);
     const auto makeLabel = [&](int index, bool link, const QRectF &twips) -> QLabel * {
         QLabel *label = link ? new PictureLabel(picAutor) : new QLabel(picAutor);
         named(label, "Label2")->setProperty("Index", index);
@@ -350,8 +339,8 @@ void frmAbout::createBottomBar()
     picDown->installEventFilter(this);
 
     Image3 = named(new PictureLabel(picDown), "Image3");
-    Image3->setPixmap(svgPixmap(QStringLiteral(":/about/badge.svg"), QSize(88, 31)));
-    Image3->setCursor(QCursor(svgPixmap(QStringLiteral(":/about/link-cursor.svg"), QSize(32, 32)), 11, 1));
+    Image3->setPixmap(picturePixmap(QStringLiteral("about/badge"), devicePixelRatio()));
+    Image3->setCursor(QCursor(picturePixmap(QStringLiteral("about/link-cursor"), 1.0), 11, 1));
     Image3->setToolTip(QStringLiteral("http://") + QString::fromUtf8(BuildInfo::makerHost));
     Image3->setFocusPolicy(Qt::StrongFocus);
     placeTwips(Image3, 25, 25, 1320, 465);

@@ -1,5 +1,7 @@
 #include "ValueVerdictMark.h"
 
+#include "pictures/Pictures.h"
+
 #include "grammar/SyntaxKeywords.h"
 #include "lang/LangFile.h"
 
@@ -61,7 +63,7 @@ ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
     for (QLineEdit *edit : boxes) {
-        auto *mark = new QAction(QIcon(QStringLiteral(":/icons/invalid.svg")), QString(), edit);
+        auto *mark = new QAction(pictureIcon(QStringLiteral("icons/invalid")), QString(), edit);
         mark->setObjectName(QStringLiteral("valueVerdictMark"));
         edit->addAction(mark, QLineEdit::TrailingPosition);
         mark->setVisible(false); // after adding: the box hides its button only on a change

@@ -24,6 +24,7 @@
 #include "lang/InterfaceLanguage.h"
 #include "lang/UiTexts.h"
 #include "lang/TranslateForm.h"
+#include "pictures/Pictures.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
 #include "platform/LangFileFolder.h"
@@ -85,7 +86,7 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const char *icon, 
                            int helpContextId)
 {
     auto *button = named(new QPushButton(parent), name);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    button->setIcon(pictureIcon(QStringLiteral("icons/") + QLatin1String(icon)));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(toolTip);
     button->setProperty("HelpContextID", helpContextId);
@@ -119,7 +120,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMainCss"));
     setWindowTitle(QStringLiteral("Veskaro"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/veskaro.svg")));
+    setWindowIcon(programIcon());
     // The fixed layout is drawn for an 8-point interface font; larger ones clip the labels.
     QFont designFont = font();
     designFont.setPointSizeF(std::min(designFont.pointSizeF(), 8.0));
@@ -144,7 +145,10 @@ void frmMainCss::createControls()
     txtHelp->setReadOnly(true);
     txtHelp->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtHelp->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgb(255, 255, 192); }"));
+    // By palette, not a style sheet: a style sheet costs a style of its own at start.
+    QPalette helpPalette = txtHelp->palette();
+    helpPalette.setColor(QPalette::Base, QColor(255, 255, 192));
+    txtHelp->setPalette(helpPalette);
 
     lvCss = named(new QTableWidget(this), "lvCss");
 
@@ -170,7 +174,7 @@ void frmMainCss::createControls()
 
     cmdHelp = pictureButton(this, "cmdHelp", "help", QStringLiteral("Nápověda"), 13);
     imgLogo = named(new PictureLabel(this), "imgLogo");
-    imgLogo->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(QSize(75, 16)));
+    imgLogo->setPixmap(picturePixmap(QStringLiteral("icons/logo"), devicePixelRatio()));
     imgLogo->setToolTip(QStringLiteral("http://") + QLatin1String(BuildInfo::makerHost));
     imgLogo->setCursor(Qt::PointingHandCursor);
     imgLogo->setFocusPolicy(Qt::StrongFocus);

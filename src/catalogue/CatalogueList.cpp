@@ -2,6 +2,7 @@
 
 #include "CatalogueReader.h"
 #include "platform/FileExistence.h"
+#include "pictures/Pictures.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -25,17 +26,35 @@ public:
 
 private:
     static constexpr const char *kKeys[3] = {"CSS1", "CSS2", "CSS3"};
-    QIcon m_icons[3] = {QIcon(QStringLiteral(":/icons/css1.svg")), QIcon(QStringLiteral(":/icons/css2.svg")),
-                        QIcon(QStringLiteral(":/icons/css3.svg"))};
+    QIcon m_icons[3] = {pictureIcon(QStringLiteral("icons/css1")), pictureIcon(QStringLiteral("icons/css2")),
+                        pictureIcon(QStringLiteral("icons/css3"))};
 };
 
-QTableWidgetItem *readOnlyItem(const QString &text, const QString &toolTip)
+// A catalogue cell. Its tooltip is made when asked for: making 1,500 of them
+// up front cost every start a millisecond.
+class CatalogueItem : public QTableWidgetItem
 {
-    auto *item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    item->setToolTip(toolTip);
-    return item;
-}
+public:
+    explicit CatalogueItem(const QString &text)
+        : QTableWidgetItem(text)
+    {
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+
+    QVariant data(int role) const override
+    {
+        const QTableWidget *table = tableWidget();
+        if (role != Qt::ToolTipRole || !table)
+            return QTableWidgetItem::data(role);
+        // The narrow column cuts long names; the whole row tells them in full.
+        const int row = table->row(this);
+        const auto text = [&](int column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            return item ? item->text() : QString();
+        };
+        return catalogueToolTip(StyleEntry{text(0), {}, {}, text(2)});
+    }
+};
 
 } // namespace
 
@@ -75,14 +94,12 @@ void lLoadCSS1(QTableWidget *lvCss, const QString &appDir)
     int row = lvCss->rowCount();
     lvCss->setRowCount(row + int(entries.size()));
     for (const StyleEntry &entry : entries) {
-        // The narrow column cuts long names; the whole row tells them in full.
-        const QString toolTip = catalogueToolTip(entry);
-        auto *name = readOnlyItem(entry.Name, toolTip);
+        auto *name = new CatalogueItem(entry.Name);
         name->setIcon(icons.icon(entry.IconKey));
         name->setData(Qt::UserRole, entry.IconKey);
         lvCss->setItem(row, 0, name);
-        lvCss->setItem(row, 1, readOnlyItem(entry.Values, toolTip));
-        lvCss->setItem(row, 2, readOnlyItem(entry.Description, toolTip));
+        lvCss->setItem(row, 1, new CatalogueItem(entry.Values));
+        lvCss->setItem(row, 2, new CatalogueItem(entry.Description));
         ++row;
     }
 }

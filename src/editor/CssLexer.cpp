@@ -72,7 +72,7 @@ const char *CssLexer::keywords(int set) const
     return set >= 1 && set <= 6 ? list.constData() : QsciLexerCSS::keywords(set);
 }
 
-void CssLexer::applyPalette(const QPalette &palette, const QFont &font)
+void CssLexer::applyPalette(const QPalette &palette, const QFont &font, bool styleFonts)
 {
     const QColor paper = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
@@ -85,11 +85,11 @@ void CssLexer::applyPalette(const QPalette &palette, const QFont &font)
     setFont(font, -1);
     for (const StyleColour &s : kStyles) {
         setColor(QColor::fromRgb(dark ? s.dark : s.light), s.style);
-        if (s.bold || s.italic) {
-            QFont styled = font;
+        QFont styled = font;
+        if (styleFonts) {
             styled.setBold(s.bold);
             styled.setItalic(s.italic);
-            setFont(styled, s.style);
         }
+        setFont(styled, s.style);
     }
 }

@@ -17,7 +17,10 @@ public:
     void setKeywords(const CssKeywords &keywords);
     const char *keywords(int set) const override;
 
-    void applyPalette(const QPalette &palette, const QFont &font);
+    // Colours from the palette, the font for every style. Without styleFonts
+    // the bold and italic styles take the plain font, and no other font
+    // files are opened.
+    void applyPalette(const QPalette &palette, const QFont &font, bool styleFonts);
 
 private:
     CssKeywords m_keywords;

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -127,8 +128,13 @@ void SheetEditor::followAccessibility(bool active)
 void SheetEditor::setKeywords(const CssKeywords &keywords)
 {
     m_lexer->setKeywords(keywords);
-    setLexer(m_lexer); // hands the new word lists to the lexer and styles again
-    applyPalette();
+    // The word lists alone, as setLexer() would hand them over, and styled again.
+    constexpr int kWordLists = 9; // Scintilla's KEYWORDSET_MAX + 1
+    for (int set = 0; set < kWordLists; ++set) {
+        const char *words = m_lexer->keywords(set + 1);
+        SendScintilla(SCI_SETKEYWORDS, static_cast<unsigned long>(set), words ? words : "");
+    }
+    SendScintilla(SCI_COLOURISE, 0L, -1L);
 }
 
 QByteArray SheetEditor::textBytes() const
@@ -141,6 +147,7 @@ QByteArray SheetEditor::textBytes() const
 
 void SheetEditor::loadText(const QByteArray &utf8, SheetFormat::LineEnd lineEnd)
 {
+    useStyleFonts();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
@@ -178,6 +185,7 @@ bool SheetEditor::isEmptyText() const
 
 void SheetEditor::appendAtEnd(const QString &text)
 {
+    useStyleFonts();
     const QByteArray bytes = withLineEnds(text, lineEnd()).toUtf8();
     SendScintilla(SCI_BEGINUNDOACTION);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
@@ -250,6 +258,23 @@ bool SheetEditor::goToLine(int line)
     return true;
 }
 
+void SheetEditor::paintEvent(QPaintEvent *event)
+{
+    QsciScintilla::paintEvent(event);
+    if (!m_styleFonts && !m_styleFontsQueued) {
+        m_styleFontsQueued = true;
+        QTimer::singleShot(0, this, &SheetEditor::useStyleFonts);
+    }
+}
+
+void SheetEditor::useStyleFonts()
+{
+    if (m_styleFonts)
+        return;
+    m_styleFonts = true;
+    applyPalette(); // the lexer hands its new fonts on to the editor
+}
+
 bool SheetEditor::event(QEvent *event)
 {
     // Esc is the editor's only while it has a list or tip open; otherwise it
@@ -305,7 +330,7 @@ void SheetEditor::applyPalette()
 {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSizeF(std::max(font().pointSizeF(), 9.0));
-    m_lexer->applyPalette(palette(), fixed);
+    m_lexer->applyPalette(palette(), fixed, m_styleFonts);
     setMarginsFont(fixed);
     setMarginsBackgroundColor(palette().color(QPalette::Window));
     setMarginsForegroundColor(palette().color(QPalette::PlaceholderText));

@@ -56,15 +56,22 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void accessibilityActiveChanged(bool active) override;
     void followAccessibility(bool active);
     void applyPalette();
+    void useStyleFonts();
     void updateMarginWidth();
 
     CssLexer *m_lexer = nullptr;
     FindBar *m_findBar = nullptr;
     QString m_lastFind;
     int m_marginDigits = 0;
+    // The bold and italic fonts of the colouring: taken once there is text
+    // to show, or just after the first paint. Opening their font files cost
+    // the window's first paint almost a millisecond, for an empty editor.
+    bool m_styleFonts = false;
+    bool m_styleFontsQueued = false;
 };
