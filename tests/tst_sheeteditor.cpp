@@ -73,6 +73,7 @@ private slots:
     void appendChangesOnlyTheEnd();
     void undoAfterAppendAndClear();
     void knownAndUnknownNamesLookDifferent();
+    void openedSheetStartsAtItsTop();
     void boldAndItalicStylesArrive_data();
     void boldAndItalicStylesArrive();
     void openAsksAboutUnsavedWork_data();
@@ -188,6 +189,26 @@ void TestSheetEditor::knownAndUnknownNamesLookDifferent()
         return f.sheet->SendScintilla(QsciScintilla::SCI_STYLEGETFORE, styleAt(word));
     };
     QVERIFY(colourOf("color:") != colourOf("colour:"));
+}
+
+void TestSheetEditor::openedSheetStartsAtItsTop()
+{
+    Fixture f;
+    const QString first = f.file("first.css");
+    const QString second = f.file("second.css");
+    QVERIFY(writeRaw(first, QByteArray("a{color:red}").repeated(40).append('\n').repeated(300)));
+    QVERIFY(writeRaw(second, QByteArray("b{}\n").repeated(300)));
+    f.open(first);
+    f.sheet->SendScintilla(QsciScintilla::SCI_DOCUMENTEND);
+    f.sheet->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 400L);
+    f.sheet->SendScintilla(QsciScintilla::SCI_SETSELECTION, 10L, 50L);
+    QVERIFY(f.sheet->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE) > 0);
+
+    f.open(second);
+    QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETFIRSTVISIBLELINE), 0L);
+    QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0L);
+    QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS), 0L);
+    QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETANCHOR), 0L);
 }
 
 // The bold and italic fonts are left out of the first paint of an empty

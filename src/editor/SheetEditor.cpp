@@ -150,11 +150,18 @@ void SheetEditor::loadText(const QByteArray &utf8, SheetFormat::LineEnd lineEnd)
     useStyleFonts();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
+    // Room for the whole sheet at once, rather than growing (and zero-filling) step by step.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(utf8.size()) + 1);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    SendScintilla(SCI_GOTOPOS, 0L);
+    // The start in view without scrolling to the caret: that lays out its whole
+    // line, unstyled, only to be laid out again styled at the first paint (on
+    // a minified sheet, more than half of the time to open it).
+    SendScintilla(SCI_SETEMPTYSELECTION, 0L);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+    SendScintilla(SCI_SETXOFFSET, 0L);
     setEolMode(eolModeOf(lineEnd));
     updateMarginWidth();
 }

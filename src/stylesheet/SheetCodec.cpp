@@ -6,19 +6,33 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cstring>
+
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 const QByteArray kUtf16LeBom("\xFF\xFE");
 const QByteArray kUtf16BeBom("\xFE\xFF");
 
+// Where the run of ASCII bytes from i ends, eight bytes at a time: sheets are
+// mostly ASCII, and this scan is most of the time it takes to open a big one.
+qsizetype asciiRunEnd(const unsigned char *s, qsizetype i, qsizetype size)
+{
+    constexpr quint64 highBits = 0x8080808080808080ULL;
+    for (quint64 word; i + 8 <= size; i += 8) {
+        std::memcpy(&word, s + i, 8);
+        if (word & highBits)
+            break;
+    }
+    while (i < size && s[i] < 0x80)
+        ++i;
+    return i;
+}
+
 bool isAscii(const QByteArray &bytes)
 {
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
+    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
+    return asciiRunEnd(s, 0, bytes.size()) == bytes.size();
 }
 
 // An ASCII sheet that names UTF-8 as its encoding gets new characters in UTF-8.
@@ -84,7 +98,7 @@ qsizetype firstInvalidUtf8(const char *data, qsizetype size)
     while (i < size) {
         const unsigned char c = s[i];
         if (c < 0x80) {
-            ++i;
+            i = asciiRunEnd(s, i, size);
             continue;
         }
         int extra = 0;
