@@ -3,6 +3,7 @@
 #include "FileBytes.h"
 #include "SmallDisk.h"
 #include "app/frmMainCss.h"
+#include "editor/CssLexer.h"
 #include "editor/SheetEditor.h"
 #include "lang/QtTranslations.h"
 
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 
@@ -74,6 +76,7 @@ private slots:
     void undoAfterAppendAndClear();
     void knownAndUnknownNamesLookDifferent();
     void openedSheetStartsAtItsTop();
+    void longLineLooksTheSame();
     void boldAndItalicStylesArrive_data();
     void boldAndItalicStylesArrive();
     void openAsksAboutUnsavedWork_data();
@@ -209,6 +212,38 @@ void TestSheetEditor::openedSheetStartsAtItsTop()
     QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0L);
     QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS), 0L);
     QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETANCHOR), 0L);
+}
+
+// A minified sheet's line takes every other character in a twin style, so
+// that the editor lays it out fast; the twins must look like their styles.
+void TestSheetEditor::longLineLooksTheSame()
+{
+    Fixture f;
+    QByteArray line = QByteArray("a:hover{color:red}b:hoover{colour:blue!important}").repeated(100);
+    QVERIFY(line.size() > CssLexer::kLongLine);
+    f.sheet->loadText(line + "\nc{color:red}\n", SheetFormat::LineEnd::Lf);
+    f.sheet->SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
+    const auto styleAt = [&](qsizetype position) {
+        return int(f.sheet->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, static_cast<unsigned long>(position)));
+    };
+    const auto look = [&](int style) {
+        const auto get = [&](unsigned int message) { return f.sheet->SendScintilla(message, long(style)); };
+        return QList<long>{get(QsciScintilla::SCI_STYLEGETFORE), get(QsciScintilla::SCI_STYLEGETBACK),
+                           get(QsciScintilla::SCI_STYLEGETITALIC), get(QsciScintilla::SCI_STYLEGETWEIGHT),
+                           get(QsciScintilla::SCI_STYLEGETSIZE)};
+    };
+    QSet<int> twinned;
+    for (qsizetype i = 0; i + 1 < line.size(); i += 2) {
+        QVERIFY2(styleAt(i) < CssLexer::kTwinOffset && styleAt(i + 1) >= CssLexer::kTwinOffset,
+                 qPrintable(QStringLiteral("at %1").arg(i)));
+        twinned.insert(styleAt(i + 1));
+    }
+    for (const int twin : std::as_const(twinned))
+        QCOMPARE(look(twin), look(twin - CssLexer::kTwinOffset));
+    QCOMPARE(styleAt(line.indexOf("colour") + 1) % CssLexer::kTwinOffset, int(QsciLexerCSS::UnknownProperty));
+    // A short line keeps whole styles.
+    const qsizetype c = line.size() + 1;
+    QCOMPARE(styleAt(c + 3), styleAt(c + 2)); // "co" of "color"
 }
 
 // The bold and italic fonts are left out of the first paint of an empty

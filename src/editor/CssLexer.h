@@ -1,21 +1,32 @@
 #pragma once
 
-#include "CssKeywords.h"
+#include "CssStyler.h"
 
-#include <Qsci/qscilexercss.h>
+#include <Qsci/qscilexercustom.h>
 
 class QPalette;
 
-// QScintilla's CSS lexer with the catalogue's words, and colours chosen for
-// the editor's background (light or dark, following the desktop's palette).
-class CssLexer : public QsciLexerCSS
+// The sheet editor's colouring: CssStyler's styles handed to the editor, with
+// colours chosen for its background (light or dark, following the desktop's
+// palette). On a long line (a minified sheet) every other character takes a
+// twin of its style that looks the same: the editor measures a line in runs
+// of one style, and one-character runs are measured once and then found in
+// its cache, where a line of whole tokens took a text layout per token.
+class CssLexer : public QsciLexerCustom
 {
     Q_OBJECT
 public:
+    static constexpr int kTwinOffset = 64;
+    static constexpr int kLongLine = 2000; // bytes
+
     explicit CssLexer(QObject *parent = nullptr);
 
+    const char *language() const override;
+    QString description(int style) const override;
+    int styleBitsNeeded() const override;
+    void styleText(int start, int end) override;
+
     void setKeywords(const CssKeywords &keywords);
-    const char *keywords(int set) const override;
 
     // Colours from the palette, the font for every style. Without styleFonts
     // the bold and italic styles take the plain font, and no other font
@@ -23,5 +34,5 @@ public:
     void applyPalette(const QPalette &palette, const QFont &font, bool styleFonts);
 
 private:
-    CssKeywords m_keywords;
+    CssWords m_words;
 };

@@ -128,13 +128,7 @@ void SheetEditor::followAccessibility(bool active)
 void SheetEditor::setKeywords(const CssKeywords &keywords)
 {
     m_lexer->setKeywords(keywords);
-    // The word lists alone, as setLexer() would hand them over, and styled again.
-    constexpr int kWordLists = 9; // Scintilla's KEYWORDSET_MAX + 1
-    for (int set = 0; set < kWordLists; ++set) {
-        const char *words = m_lexer->keywords(set + 1);
-        SendScintilla(SCI_SETKEYWORDS, static_cast<unsigned long>(set), words ? words : "");
-    }
-    SendScintilla(SCI_COLOURISE, 0L, -1L);
+    SendScintilla(SCI_COLOURISE, 0L, -1L); // styled again with the new words
 }
 
 QByteArray SheetEditor::textBytes() const
