@@ -236,5 +236,12 @@ int main(int argc, char *argv[])
         << median(bareSettled) << " MB\n";
     out << "time ratio " << timeRatio << " (goal <= 1.5): " << (timeRatio <= 1.5 ? "met" : "NOT met") << "\n";
     out << "memory ratio " << rssRatio << " (goal <= 1.5): " << (rssRatio <= 1.5 ? "met" : "NOT met") << "\n";
+    // Each round's two runs follow each other, so they share the machine's
+    // load of the moment; their ratios show how much of the spread is load.
+    QList<double> paired;
+    for (int i = 0; i < runs; ++i)
+        paired << veskaroMs.at(i) / bareMs.at(i);
+    out << "time ratio round by round: median " << median(paired) << ", quartiles " << percentile(paired, 0.25)
+        << " - " << percentile(paired, 0.75) << "\n";
     return 0;
 }

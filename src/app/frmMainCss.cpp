@@ -9,6 +9,7 @@
 #include "SelectorElements.h"
 #include "DeclarationMarks.h"
 #include "SheetMarks.h"
+#include "StartUpFiles.h"
 #include "TwipGeometry.h"
 #include "UnlimitedText.h"
 #include "ValueVerdictMark.h"
@@ -118,6 +119,8 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     : QWidget(parent)
     , m_platform(platform)
 {
+    // The catalogue and the grammar are read meanwhile, on another thread.
+    StartUpFiles files(m_platform.appDir);
     setObjectName(QStringLiteral("frmMainCss"));
     setWindowTitle(QStringLiteral("Veskaro"));
     setWindowIcon(programIcon());
@@ -132,7 +135,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     connectHelp();
     setDesignGeometry();
     setTabOrder();
-    startUp();
+    startUp(files);
     setAccessibleNames(); // after a translation, so the names follow the texts shown
     lvCss->setFocus();
 }
@@ -362,7 +365,7 @@ void frmMainCss::setAccessibleNames()
         combo->lineEdit()->setAccessibleName(combo->accessibleName());
 }
 
-void frmMainCss::startUp()
+void frmMainCss::startUp(StartUpFiles &files)
 {
     cmdUse->setEnabled(false);
     cmdValue->setEnabled(false);
@@ -374,10 +377,9 @@ void frmMainCss::startUp()
     cboValue2->hide();
     configureCatalogueList(lvCss);
     translateWindow();
-    lLoadCSS1(lvCss, m_platform.appDir);
+    fillCatalogueList(lvCss, files.catalogue());
     feedEditorKeywords();
-    const auto grammar =
-        std::make_shared<const Grammar>(Grammar::read(appFilePath(m_platform.appDir, QStringLiteral("css_grammar.txt"))));
+    const std::shared_ptr<const Grammar> grammar = files.grammar();
     const GrammarTexts texts = grammarTextsIn(langFileFolder(m_platform.configDir, m_platform.appDir));
     m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, texts, this);
     new DeclarationMarks(txtEdit, grammar, texts, DeclarationChecker::Text::Declarations, this);

@@ -21,6 +21,7 @@ class QTableWidget;
 class PreviewView;
 class SheetEditor;
 class SheetPage;
+class StartUpFiles;
 class ValueVerdictMark;
 
 // The main window: the catalogue, the selector row and the two pages.
@@ -52,7 +53,7 @@ private:
     void setTabOrder();
     void connectKeyboard();
     void setAccessibleNames();
-    void startUp();
+    void startUp(StartUpFiles &files);
     void applyLayout();
 
     // Handlers.

@@ -84,12 +84,23 @@ void configureCatalogueList(QTableWidget *lvCss)
     lvCss->setTabKeyNavigation(false);
 }
 
-void lLoadCSS1(QTableWidget *lvCss, const QString &appDir)
+QList<StyleEntry> readCatalogueFile(const QString &appDir)
 {
     QFile file(appFilePath(appDir, QStringLiteral("css_style.txt")));
     if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readCatalogue(file.readAll());
+}
+
+void lLoadCSS1(QTableWidget *lvCss, const QString &appDir)
+{
+    fillCatalogueList(lvCss, readCatalogueFile(appDir));
+}
+
+void fillCatalogueList(QTableWidget *lvCss, const QList<StyleEntry> &entries)
+{
+    if (entries.isEmpty())
         return;
-    const QList<StyleEntry> entries = readCatalogue(file.readAll());
     const LevelIcons icons;
     int row = lvCss->rowCount();
     lvCss->setRowCount(row + int(entries.size()));

@@ -2,6 +2,8 @@
 
 #include "StyleEntry.h"
 
+#include <QList>
+
 #include <optional>
 
 class QString;
@@ -14,11 +16,16 @@ inline constexpr int HeaderTagRole = 0x0100 + 21; // Qt::UserRole + 21
 // editing; the headers carry the text identifiers 21, 22 and 23.
 void configureCatalogueList(QTableWidget *lvCss);
 
-// Reads css_style.txt from the application folder into the list. A missing
-// or unreadable file leaves the list empty, without a word.
 // A row's tooltip: the whole name and the description.
 QString catalogueToolTip(const StyleEntry &entry);
 
+// Reads css_style.txt from the application folder. A missing or unreadable
+// file gives no entries, without a word. Touches no widget: it may run on
+// another thread while the window is built.
+QList<StyleEntry> readCatalogueFile(const QString &appDir);
+// Adds the entries to the list, a row each.
+void fillCatalogueList(QTableWidget *lvCss, const QList<StyleEntry> &entries);
+// The two together.
 void lLoadCSS1(QTableWidget *lvCss, const QString &appDir);
 
 // The entry the user last selected, if any: the selected row, not merely the

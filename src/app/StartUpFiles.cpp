@@ -1,0 +1,30 @@
+#include "StartUpFiles.h"
+
+#include "catalogue/CatalogueList.h"
+#include "platform/FileExistence.h"
+
+StartUpFiles::StartUpFiles(const QString &appDir)
+    : m_reading(std::async(std::launch::async, [appDir] {
+        return Read{readCatalogueFile(appDir), std::make_shared<const Grammar>(Grammar::read(
+                                                   appFilePath(appDir, QStringLiteral("css_grammar.txt"))))};
+    }))
+{}
+
+StartUpFiles::~StartUpFiles() = default; // a reading not taken is waited for by the future
+
+const StartUpFiles::Read &StartUpFiles::read()
+{
+    if (!m_read)
+        m_read = m_reading.get();
+    return *m_read;
+}
+
+QList<StyleEntry> StartUpFiles::catalogue()
+{
+    return read().catalogue;
+}
+
+std::shared_ptr<const Grammar> StartUpFiles::grammar()
+{
+    return read().grammar;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "catalogue/StyleEntry.h"
+#include "grammar/Grammar.h"
+
+#include <QList>
+#include <QString>
+
+#include <future>
+#include <optional>
+#include <memory>
+
+// The data files the main window reads at start, the property catalogue and
+// the value grammar, read and parsed on another thread while the window
+// builds its controls.
+class StartUpFiles
+{
+public:
+    explicit StartUpFiles(const QString &appDir);
+    ~StartUpFiles();
+
+    // Each waits for the reading if it has not ended yet.
+    QList<StyleEntry> catalogue();
+    std::shared_ptr<const Grammar> grammar();
+
+private:
+    struct Read
+    {
+        QList<StyleEntry> catalogue;
+        std::shared_ptr<const Grammar> grammar;
+    };
+    const Read &read();
+
+    std::future<Read> m_reading;
+    std::optional<Read> m_read;
+};
