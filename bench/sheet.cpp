@@ -3,7 +3,8 @@
 // - from confirming Open to the first paint of the sheet, for a ~28 MB sheet
 //   (real sheets concatenated) and a ~700 KB single-line one, next to the
 //   floor of reading and decoding the same bytes (QFile + UTF-8 to QString);
-// - a keystroke in the 28 MB sheet until its repaint;
+// - a jump to the middle of the 28 MB sheet, and a keystroke there, until
+//   the repaint;
 // - appending a rule to a 100,000-line sheet;
 // - saving the 28 MB sheet next to writing its bytes with plain QFile;
 // - the declaration box: QPlainTextEdit against QsciScintilla, built and
@@ -309,10 +310,16 @@ int main(int argc, char *argv[])
         out << "editor's accessible interface: " << (iface->textInterface() ? "QScintilla's text interface" : "plain")
             << (QAccessible::isActive() ? ", screen reader active\n" : ", no screen reader\n");
     // A keystroke in the middle of the 28 MB sheet, until the editor has repainted.
+    // A jump to the middle of the sheet: everything before it is coloured on the way.
     bench.sheet->setFocus();
+    bench.paint->waitForPaint(200);
+    bench.paint->reset();
+    QElapsedTimer jump;
+    jump.start();
     bench.sheet->setCursorPosition(bench.sheet->lines() / 2, 0);
     bench.sheet->ensureCursorVisible();
-    bench.paint->waitForPaint(200);
+    bench.paint->waitForPaint();
+    out << "jump to the middle of the 28 MB sheet -> repaint: " << ms(jump) << " ms\n";
     QList<double> keys;
     for (int i = 0; i < (qEnvironmentVariableIsSet("BENCH_SHEET_KEYS") ? 400 : 41); ++i) {
         bench.paint->reset();

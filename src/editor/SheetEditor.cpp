@@ -119,7 +119,7 @@ void SheetEditor::followAccessibility(bool active)
     // is asked not to send them (this also silences textChanged/linesChanged).
     // A text change is reported when any of its flags is in the mask, so the
     // mask holds only the kinds of change that carry no text.
-    const long noText = SC_MOD_CHANGESTYLE | SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER | SC_MOD_CHANGELINESTATE |
+    const long noText = SC_MOD_CHANGESTYLE | SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER |
                         SC_MOD_CHANGEINDICATOR | SC_MOD_CHANGEMARGIN | SC_MOD_CHANGEANNOTATION | SC_MOD_LEXERSTATE |
                         SC_MOD_CHANGETABSTOPS | SC_MOD_CONTAINER;
     SendScintilla(SCI_SETMODEVENTMASK, active ? long(SC_MODEVENTMASKALL) : noText);
