@@ -77,6 +77,7 @@ private slots:
     void knownAndUnknownNamesLookDifferent();
     void openedSheetStartsAtItsTop();
     void longLineLooksTheSame();
+    void wordRunsOverHyphens();
     void boldAndItalicStylesArrive_data();
     void boldAndItalicStylesArrive();
     void openAsksAboutUnsavedWork_data();
@@ -244,6 +245,19 @@ void TestSheetEditor::longLineLooksTheSame()
     // A short line keeps whole styles.
     const qsizetype c = line.size() + 1;
     QCOMPARE(styleAt(c + 3), styleAt(c + 2)); // "co" of "color"
+}
+
+void TestSheetEditor::wordRunsOverHyphens()
+{
+    Fixture f;
+    f.sheet->loadText("a { background-color: red; --my_gap: 1px; }\n", SheetFormat::LineEnd::Lf);
+    const QByteArray text = f.sheet->textBytes();
+    for (const QByteArray &word : {QByteArray("background-color"), QByteArray("--my_gap")}) {
+        const long inside = long(text.indexOf(word) + 3);
+        QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_WORDSTARTPOSITION, inside, 1L), long(text.indexOf(word)));
+        QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_WORDENDPOSITION, inside, 1L),
+                 long(text.indexOf(word) + word.size()));
+    }
 }
 
 // The bold and italic fonts are left out of the first paint of an empty

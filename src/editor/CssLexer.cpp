@@ -69,6 +69,11 @@ int CssLexer::styleBitsNeeded() const
     return 8;
 }
 
+const char *CssLexer::wordCharacters() const
+{
+    return "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+}
+
 void CssLexer::setKeywords(const CssKeywords &keywords)
 {
     m_words = CssWords(keywords);

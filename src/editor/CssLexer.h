@@ -24,6 +24,8 @@ public:
     const char *language() const override;
     QString description(int style) const override;
     int styleBitsNeeded() const override;
+    // A CSS word runs over hyphens: a double click takes "background-color" whole.
+    const char *wordCharacters() const override;
     void styleText(int start, int end) override;
 
     void setKeywords(const CssKeywords &keywords);

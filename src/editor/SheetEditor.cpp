@@ -67,6 +67,7 @@ SheetEditor::SheetEditor(QWidget *parent)
     applyPalette();
     setLexer(m_lexer);
     applyPalette(); // setLexer() takes the lexer's colours as they stand
+    SendScintilla(SCI_SETWORDCHARS, 0UL, m_lexer->wordCharacters()); // setLexer() keeps them to itself
     updateMarginWidth();
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &SheetEditor::updateMarginWidth);
 
