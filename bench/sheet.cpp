@@ -3,8 +3,8 @@
 // - from confirming Open to the first paint of the sheet, for a ~28 MB sheet
 //   (real sheets concatenated) and a ~700 KB single-line one, next to the
 //   floor of reading and decoding the same bytes (QFile + UTF-8 to QString);
-// - a jump to the middle of the 28 MB sheet, and a keystroke there, until
-//   the repaint;
+// - a keystroke in the middle of the single-line sheet, a jump to the middle
+//   of the 28 MB sheet and a keystroke there, each until the repaint;
 // - appending a rule to a 100,000-line sheet;
 // - saving the 28 MB sheet next to writing its bytes with plain QFile;
 // - the declaration box: QPlainTextEdit against QsciScintilla, built and
@@ -242,6 +242,24 @@ void openFigures(Bench &bench, const QString &name, const QString &path, int run
     out.flush();
 }
 
+// Keystrokes where the caret is, each until the editor has repainted.
+QList<double> keystrokes(Bench &bench)
+{
+    QList<double> keys;
+    for (int i = 0; i < (qEnvironmentVariableIsSet("BENCH_SHEET_KEYS") ? 400 : 41); ++i) {
+        bench.paint->reset();
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(bench.sheet, &press);
+        QApplication::sendEvent(bench.sheet, &release);
+        bench.paint->waitForPaint();
+        keys << ms(timer);
+    }
+    return keys;
+}
+
 void declarationBoxFigures(int runs)
 {
     const QString declarations = QStringLiteral("color: red;\nmargin: 0 auto;\n").repeated(5);
@@ -299,8 +317,18 @@ int main(int argc, char *argv[])
 
     Bench bench(dir.path());
     const QByteArray only = qgetenv("BENCH_SHEET_ONLY"); // "line" or "big": that open alone, for a profiler
-    if (only != "big")
+    if (only != "big") {
         openFigures(bench, "single-line sheet", line, runs);
+        // Typing in the middle of the minified line colours and lays out the whole line again.
+        bench.sheet->setFocus();
+        const long middle = bench.sheet->SendScintilla(QsciScintilla::SCI_GETLENGTH) / 2;
+        bench.sheet->SendScintilla(QsciScintilla::SCI_GOTOPOS, static_cast<unsigned long>(middle));
+        bench.paint->waitForPaint(200);
+        const QList<double> keys = keystrokes(bench);
+        out << "keystroke in the middle of the single-line sheet -> repaint, " << keys.size() << " keys: median "
+            << median(keys) << " ms, 90th percentile " << percentile(keys, 0.9) << " ms\n";
+        bench.sheet->setModified(false);
+    }
     if (only != "line")
         openFigures(bench, "28 MB sheet", big, runs);
     if (!only.isEmpty() && only != "big")
@@ -309,7 +337,6 @@ int main(int argc, char *argv[])
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(bench.sheet))
         out << "editor's accessible interface: " << (iface->textInterface() ? "QScintilla's text interface" : "plain")
             << (QAccessible::isActive() ? ", screen reader active\n" : ", no screen reader\n");
-    // A keystroke in the middle of the 28 MB sheet, until the editor has repainted.
     // A jump to the middle of the sheet: everything before it is coloured on the way.
     bench.sheet->setFocus();
     bench.paint->waitForPaint(200);
@@ -320,20 +347,9 @@ int main(int argc, char *argv[])
     bench.sheet->ensureCursorVisible();
     bench.paint->waitForPaint();
     out << "jump to the middle of the 28 MB sheet -> repaint: " << ms(jump) << " ms\n";
-    QList<double> keys;
-    for (int i = 0; i < (qEnvironmentVariableIsSet("BENCH_SHEET_KEYS") ? 400 : 41); ++i) {
-        bench.paint->reset();
-        QElapsedTimer timer;
-        timer.start();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QApplication::sendEvent(bench.sheet, &press);
-        QApplication::sendEvent(bench.sheet, &release);
-        bench.paint->waitForPaint();
-        keys << ms(timer);
-    }
-    out << "keystroke in the 28 MB sheet -> repaint, 41 keys: median " << median(keys) << " ms, 90th percentile "
-        << percentile(keys, 0.9) << " ms\n";
+    const QList<double> keys = keystrokes(bench);
+    out << "keystroke in the 28 MB sheet -> repaint, " << keys.size() << " keys: median " << median(keys)
+        << " ms, 90th percentile " << percentile(keys, 0.9) << " ms\n";
     if (!only.isEmpty()) {
         bench.sheet->setModified(false);
         return 0;

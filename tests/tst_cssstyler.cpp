@@ -69,11 +69,11 @@ void TestCssStyler::wordsGetTheirStyle_data()
     QTest::newRow("class") << QByteArray("p.note {}") << QByteArray(".note") << int(ClassSelector);
     QTest::newRow("id") << QByteArray("#top {}") << QByteArray("#top") << int(IDSelector);
     QTest::newRow("known pseudo-class") << QByteArray("a:hover {}") << QByteArray(":hover") << int(PseudoClass);
-    QTest::newRow("unknown pseudo-class") << QByteArray("a:hoover {}") << QByteArray(":hoover")
-                                          << int(UnknownPseudoClass);
+    QTest::newRow("unknown pseudo-class")
+        << QByteArray("a:hoover {}") << QByteArray(":hoover") << int(UnknownPseudoClass);
     QTest::newRow("pseudo-element") << QByteArray("p::before {}") << QByteArray("::before") << int(PseudoElement);
-    QTest::newRow("vendor pseudo-element") << QByteArray("p::-webkit-scrollbar {}")
-                                           << QByteArray("::-webkit-scrollbar") << int(ExtendedPseudoElement);
+    QTest::newRow("vendor pseudo-element")
+        << QByteArray("p::-webkit-scrollbar {}") << QByteArray("::-webkit-scrollbar") << int(ExtendedPseudoElement);
     QTest::newRow("inside :not()") << QByteArray("a:not(.x) {}") << QByteArray(".x") << int(ClassSelector);
     QTest::newRow("attribute") << QByteArray("a[href^=\"x\"] {}") << QByteArray("href") << int(Attribute);
     QTest::newRow("attribute value") << QByteArray("a[href^=\"x\"] {}") << QByteArray("\"x\"")
@@ -87,30 +87,26 @@ void TestCssStyler::wordsGetTheirStyle_data()
     QTest::newRow("custom property") << QByteArray("a{--gap:1px}") << QByteArray("--gap") << int(Variable);
     QTest::newRow("value") << QByteArray("a{color:red}") << QByteArray("red") << int(Value);
     QTest::newRow("element name as value") << QByteArray("a{font-family:a}") << QByteArray("a}") << -1;
-    QTest::newRow("!important") << QByteArray("a{color:red !important}") << QByteArray("!important")
-                                << int(Important);
+    QTest::newRow("!important") << QByteArray("a{color:red !important}") << QByteArray("!important") << int(Important);
     QTest::newRow("! important") << QByteArray("a{color:red ! IMPORTANT}") << QByteArray("! IMPORTANT")
                                  << int(Important);
-    QTest::newRow("string with an escaped quote") << QByteArray("a{content:'it\\'s'}") << QByteArray("'it\\'s'")
-                                                  << int(SingleQuotedString);
+    QTest::newRow("string with an escaped quote")
+        << QByteArray("a{content:'it\\'s'}") << QByteArray("'it\\'s'") << int(SingleQuotedString);
     QTest::newRow("comment hides a brace") << QByteArray("/* a { */ b{}") << QByteArray("b") << int(Tag);
     QTest::newRow("comment in a value") << QByteArray("a{color:/*x*/red}") << QByteArray("/*x*/") << int(Comment);
     QTest::newRow("@media") << QByteArray("@media screen{a{color:red}}") << QByteArray("@media") << int(MediaRule);
     QTest::newRow("@media's query") << QByteArray("@media screen{a{}}") << QByteArray("screen") << int(MediaRule);
-    QTest::newRow("rule inside @media") << QByteArray("@media screen{a{color:red}}") << QByteArray("a")
-                                        << int(Tag);
-    QTest::newRow("declaration inside @media") << QByteArray("@media screen{a{color:red}}")
-                                               << QByteArray("color") << int(CSS1Property);
+    QTest::newRow("rule inside @media") << QByteArray("@media screen{a{color:red}}") << QByteArray("a") << int(Tag);
+    QTest::newRow("declaration inside @media")
+        << QByteArray("@media screen{a{color:red}}") << QByteArray("color") << int(CSS1Property);
     QTest::newRow("after @media's block") << QByteArray("@media screen{a{}}b{}") << QByteArray("b") << int(Tag);
-    QTest::newRow("@font-face holds declarations") << QByteArray("@font-face{font-family:x}")
-                                                   << QByteArray("font-family") << int(CSS1Property);
+    QTest::newRow("@font-face holds declarations")
+        << QByteArray("@font-face{font-family:x}") << QByteArray("font-family") << int(CSS1Property);
     QTest::newRow("after @import") << QByteArray("@import url(x.css);b{}") << QByteArray("b") << int(Tag);
-    QTest::newRow("@import's URL") << QByteArray("@import url(x.css);") << QByteArray("url(x.css)")
-                                   << int(AtRule);
-    QTest::newRow("keyframe selector") << QByteArray("@keyframes k{50%{opacity:0}}") << QByteArray("50%")
-                                       << int(Tag);
-    QTest::newRow("declaration in a keyframe") << QByteArray("@keyframes k{50%{opacity:0}}")
-                                               << QByteArray("opacity") << int(CSS3Property);
+    QTest::newRow("@import's URL") << QByteArray("@import url(x.css);") << QByteArray("url(x.css)") << int(AtRule);
+    QTest::newRow("keyframe selector") << QByteArray("@keyframes k{50%{opacity:0}}") << QByteArray("50%") << int(Tag);
+    QTest::newRow("declaration in a keyframe")
+        << QByteArray("@keyframes k{50%{opacity:0}}") << QByteArray("opacity") << int(CSS3Property);
     QTest::newRow("stray closing brace") << QByteArray("}a{color:red}") << QByteArray("color") << int(CSS1Property);
     QTest::newRow("second rule") << QByteArray("a{color:red}b{color:red}") << QByteArray("b") << int(Tag);
 }
@@ -122,7 +118,7 @@ void TestCssStyler::wordsGetTheirStyle()
     QFETCH(int, style);
     const QByteArray styles = styleLines({text});
     QVERIFY(!styles.contains(char(-1))); // every byte styled
-    if (style == -1) // "a" as a value is not an element
+    if (style == -1)                     // "a" as a value is not an element
         QCOMPARE(styles.at(text.lastIndexOf(word)), char(CssStyle::Value));
     else
         QCOMPARE(styleOf(text, styles, word), style);
@@ -130,8 +126,8 @@ void TestCssStyler::wordsGetTheirStyle()
 
 void TestCssStyler::stateCarriesOverLines()
 {
-    const QList<QByteArray> lines = {"/* a comment\n", "over { lines */ a,\n", "b {\n", "  color: red;\n",
-                                     "  colour: blue\n", "}\n", "c{}\n"};
+    const QList<QByteArray> lines = {
+        "/* a comment\n", "over { lines */ a,\n", "b {\n", "  color: red;\n", "  colour: blue\n", "}\n", "c{}\n"};
     const QByteArray text = lines.join();
     const QByteArray styles = styleLines(lines);
     QCOMPARE(styleOf(text, styles, "over { lines */"), int(CssStyle::Comment));

@@ -34,8 +34,8 @@ void TestPictures::bothScalesAreThere_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("textFromX"); // where the logo's lettering starts, else -1
-    for (const char *icon : {"add", "open", "clear", "preview", "color", "save", "help", "invalid", "css1", "css2",
-                             "css3", "veskaro-16"})
+    for (const char *icon :
+         {"add", "open", "clear", "preview", "color", "save", "help", "invalid", "css1", "css2", "css3", "veskaro-16"})
         QTest::newRow(icon) << QStringLiteral("icons/") + QLatin1String(icon) << QSize(16, 16) << -1;
     QTest::newRow("logo, its lettering a font") << QStringLiteral("icons/logo") << QSize(75, 16) << 17;
     QTest::newRow("About: author") << QStringLiteral("about/author") << QSize(265, 291) << -1;

@@ -7,8 +7,8 @@
 #include <QString>
 
 #include <future>
-#include <optional>
 #include <memory>
+#include <optional>
 
 // The data files the main window reads at start, the property catalogue and
 // the value grammar, read and parsed on another thread while the window

@@ -24,9 +24,9 @@ bool isBlank(unsigned char c)
 // At-rules whose block holds rules rather than declarations.
 bool holdsRules(QByteArrayView name)
 {
-    static const char *const kNames[] = {"media",     "supports",  "container",         "layer",
-                                         "document",  "-moz-document", "keyframes",     "-webkit-keyframes",
-                                         "-moz-keyframes", "scope", "starting-style"};
+    static const char *const kNames[] = {"media",          "supports",      "container",     "layer",
+                                         "document",       "-moz-document", "keyframes",     "-webkit-keyframes",
+                                         "-moz-keyframes", "scope",         "starting-style"};
     for (const char *known : kNames) {
         if (name.compare(QByteArrayView(known), Qt::CaseInsensitive) == 0)
             return true;

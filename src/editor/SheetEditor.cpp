@@ -54,6 +54,9 @@ SheetEditor::SheetEditor(QWidget *parent)
     setFolding(NoFoldStyle);
     // Only what is on show is styled: a big sheet opens at once.
     SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_NONE);
+    // A minified line is measured a character at a time (see CssLexer): room
+    // for every character in every style it takes, not Scintilla's 1,024.
+    SendScintilla(SCI_SETPOSITIONCACHE, 8192L);
     // Installed after QScintilla's own factory, so it is asked first.
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(plainWhileNoScreenReader);
