@@ -1,9 +1,13 @@
 #include "Controls.h"
 #include "FakePlatform.h"
 #include "app/frmMainCss.h"
+#include "editor/CssStyler.h"
+#include "editor/SheetEditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,7 @@ class TestMainWindow : public QObject
 private slots:
     void startUpStateWithoutLanguageFile();
     void catalogueListed();
+    void longCatalogueListedWhole();
     void missingCatalogueLeavesListEmpty();
     void pageSwitch();
     void enablingRules_data();
@@ -112,6 +117,38 @@ void TestMainWindow::catalogueListed()
     QCOMPARE(lvCss->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(lvCss->columnWidth(0), 160);
     QCOMPARE(lvCss->columnWidth(2), 320);
+}
+
+// Only the rows a screen can show are filled before the window's first paint;
+// the rest must follow, all of them, and the editor knows every name at once.
+void TestMainWindow::longCatalogueListedWhole()
+{
+    FakePlatform platform;
+    QByteArray catalogue;
+    const int count = 3000; // more rows than any screen shows
+    for (int i = 0; i < count; ++i)
+        catalogue += "\"prop-" + QByteArray::number(i) + ":\",\"CSS2\",\"text\",\"Popis " + QByteArray::number(i) + "\"\r\n";
+    QFile file(QDir(platform.appDir()).filePath(QStringLiteral("css_style.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(catalogue) == catalogue.size());
+    file.close();
+
+    frmMainCss window(platform.services());
+    auto *lvCss = child<QTableWidget>(window, "lvCss");
+    QCOMPARE(lvCss->rowCount(), count);
+    QVERIFY(lvCss->item(0, 0));
+    auto *sheet = child<SheetEditor>(window, "rtbCSS");
+    sheet->loadText("a { prop-2999: 1 }\n", SheetFormat::LineEnd::Lf);
+    sheet->SendScintilla(QsciScintilla::SCI_COLOURISE, 0L, -1L);
+    QCOMPARE(sheet->SendScintilla(QsciScintilla::SCI_GETSTYLEAT, 5UL), long(CssStyle::CSS2Property));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(lvCss->item(count - 1, 2));
+    for (const int row : {0, count / 2, count - 1}) {
+        QCOMPARE(lvCss->item(row, 0)->text(), QStringLiteral("prop-%1:").arg(row));
+        QCOMPARE(lvCss->item(row, 2)->text(), QStringLiteral("Popis %1").arg(row));
+        QVERIFY(!lvCss->item(row, 0)->icon().isNull());
+    }
 }
 
 void TestMainWindow::missingCatalogueLeavesListEmpty()

@@ -1,5 +1,6 @@
 #include "frmMainCss.h"
 
+#include "AfterFirstPaint.h"
 #include "CatalogueSplitter.h"
 #include "EscapeCloses.h"
 #include "MainLayout.h"
@@ -46,11 +47,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTableWidget>
@@ -377,8 +380,7 @@ void frmMainCss::startUp(StartUpFiles &files)
     cboValue2->hide();
     configureCatalogueList(lvCss);
     translateWindow();
-    fillCatalogueList(lvCss, files.catalogue());
-    feedEditorKeywords();
+    fillCatalogue(files.catalogue());
     const std::shared_ptr<const Grammar> grammar = files.grammar();
     const GrammarTexts texts = grammarTextsIn(langFileFolder(m_platform.configDir, m_platform.appDir));
     m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, texts, this);
@@ -658,14 +660,23 @@ void frmMainCss::cmdUse_Click()
     txtClass->clear();
 }
 
-void frmMainCss::feedEditorKeywords()
+void frmMainCss::fillCatalogue(const QList<StyleEntry> &catalogue)
 {
-    QList<StyleEntry> entries;
-    for (int row = 0; row < lvCss->rowCount(); ++row) {
-        if (const QTableWidgetItem *name = lvCss->item(row, 0))
-            entries.append(StyleEntry{name->text(), name->data(Qt::UserRole).toString(), {}, {}});
-    }
-    rtbCSS->setKeywords(cssKeywords(entries));
+    // The rows the tallest screen can show go in before the first paint, the
+    // rest just after it (half the catalogue's cost of the first paint).
+    int screenHeight = 0;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screenHeight = std::max(screenHeight, screen->availableGeometry().height());
+    const int rowHeight = std::max(1, lvCss->verticalHeader()->defaultSectionSize());
+    const int count = int(catalogue.size());
+    const int onScreen = std::min(count, screenHeight / rowHeight + 2);
+    lvCss->setRowCount(count);
+    fillCatalogueRows(lvCss, catalogue, 0, onScreen);
+    if (onScreen < count)
+        afterFirstPaint(this, [this, catalogue, onScreen, count] {
+            fillCatalogueRows(lvCss, catalogue, onScreen, count);
+        });
+    rtbCSS->setKeywords(cssKeywords(catalogue));
 }
 
 void frmMainCss::openSheet(const QString &path)

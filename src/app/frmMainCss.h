@@ -1,7 +1,9 @@
 #pragma once
 
+#include "catalogue/StyleEntry.h"
 #include "platform/PlatformServices.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <array>
@@ -70,7 +72,7 @@ private:
     void cboSelector_Change();
     void cmdSelector_Click();
     void cmdUse_Click();
-    void feedEditorKeywords();
+    void fillCatalogue(const QList<StyleEntry> &catalogue);
 
     // Shows a file in the preview view; a reload when it is the page shown.
     void navigate(const QString &path);

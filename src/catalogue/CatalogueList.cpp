@@ -99,19 +99,21 @@ void lLoadCSS1(QTableWidget *lvCss, const QString &appDir)
 
 void fillCatalogueList(QTableWidget *lvCss, const QList<StyleEntry> &entries)
 {
-    if (entries.isEmpty())
-        return;
+    lvCss->setRowCount(int(entries.size()));
+    fillCatalogueRows(lvCss, entries, 0, int(entries.size()));
+}
+
+void fillCatalogueRows(QTableWidget *lvCss, const QList<StyleEntry> &entries, int first, int last)
+{
     const LevelIcons icons;
-    int row = lvCss->rowCount();
-    lvCss->setRowCount(row + int(entries.size()));
-    for (const StyleEntry &entry : entries) {
+    for (int row = first; row < last; ++row) {
+        const StyleEntry &entry = entries.at(row);
         auto *name = new CatalogueItem(entry.Name);
         name->setIcon(icons.icon(entry.IconKey));
         name->setData(Qt::UserRole, entry.IconKey);
         lvCss->setItem(row, 0, name);
         lvCss->setItem(row, 1, new CatalogueItem(entry.Values));
         lvCss->setItem(row, 2, new CatalogueItem(entry.Description));
-        ++row;
     }
 }
 
