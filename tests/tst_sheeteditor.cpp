@@ -220,7 +220,9 @@ void TestSheetEditor::openedSheetStartsAtItsTop()
 void TestSheetEditor::longLineLooksTheSame()
 {
     Fixture f;
-    QByteArray line = QByteArray("a:hover{color:red}b:hoover{colour:blue!important}").repeated(100);
+    // Two-byte characters too: both bytes of one must keep one style.
+    QByteArray line = QByteArray("a:hover{color:red}b:hoover{colour:blue!important}p::after{content:'\xC5\xBE'}")
+                          .repeated(100);
     QVERIFY(line.size() > CssLexer::kLongLine);
     f.sheet->loadText(line + "\nc{color:red}\n", SheetFormat::LineEnd::Lf);
     f.sheet->SendScintilla(QsciScintilla::SCI_COLOURISE, 0, -1);
@@ -234,10 +236,17 @@ void TestSheetEditor::longLineLooksTheSame()
                            get(QsciScintilla::SCI_STYLEGETSIZE)};
     };
     QSet<int> twinned;
-    for (qsizetype i = 0; i + 1 < line.size(); i += 2) {
-        QVERIFY2(styleAt(i) < CssLexer::kTwinOffset && styleAt(i + 1) >= CssLexer::kTwinOffset,
-                 qPrintable(QStringLiteral("at %1").arg(i)));
-        twinned.insert(styleAt(i + 1));
+    bool twin = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(line.at(i)) & 0xC0) == 0x80;
+        if (continuation) {
+            QCOMPARE(styleAt(i), styleAt(i - 1));
+            continue;
+        }
+        twin = !twin;
+        QVERIFY2((styleAt(i) >= CssLexer::kTwinOffset) == twin, qPrintable(QStringLiteral("at %1").arg(i)));
+        if (twin)
+            twinned.insert(styleAt(i));
     }
     for (const int twin : std::as_const(twinned))
         QCOMPARE(look(twin), look(twin - CssLexer::kTwinOffset));

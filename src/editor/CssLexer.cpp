@@ -43,6 +43,19 @@ const StyleColour kStyles[] = {
     {CssStyle::Variable, 0x00607a, 0x7fd4ef},
 };
 
+// Every other character takes the twin of its style; the bytes of one
+// UTF-8 character keep one style, or the editor would split the character.
+void twinEveryOtherCharacter(const char *text, char *styles, long length)
+{
+    bool twin = true;
+    for (long i = 0; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            twin = !twin;
+        if (twin)
+            styles[i] = char(styles[i] + CssLexer::kTwinOffset);
+    }
+}
+
 } // namespace
 
 CssLexer::CssLexer(QObject *parent)
@@ -111,10 +124,8 @@ void CssLexer::styleText(int start, int end)
         const long stop = lineStart(line + 1) - from;
         char *lineStyles = styles.data() + begin;
         styleCss(QByteArrayView(text + begin, stop - begin), m_words, state, lineStyles);
-        if (stop - begin > kLongLine) {
-            for (long i = 1; i < stop - begin; i += 2)
-                lineStyles[i] = char(lineStyles[i] + kTwinOffset);
-        }
+        if (stop - begin > kLongLine)
+            twinEveryOtherCharacter(text + begin, lineStyles, stop - begin);
         send(QsciScintillaBase::SCI_SETLINESTATE, static_cast<unsigned long>(line), state.pack());
     }
     startStyling(int(from));
