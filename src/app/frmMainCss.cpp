@@ -1,6 +1,5 @@
 #include "frmMainCss.h"
 
-#include "AfterFirstPaint.h"
 #include "CatalogueSplitter.h"
 #include "EscapeCloses.h"
 #include "MainLayout.h"
@@ -27,6 +26,7 @@
 #include "lang/UiTexts.h"
 #include "lang/TranslateForm.h"
 #include "pictures/Pictures.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/CommonDialog.h"
 #include "platform/FileExistence.h"
 #include "platform/LangFileFolder.h"

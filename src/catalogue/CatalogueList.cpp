@@ -92,17 +92,9 @@ QList<StyleEntry> readCatalogueFile(const QString &appDir)
     return readCatalogue(file.readAll());
 }
 
-void lLoadCSS1(QTableWidget *lvCss, const QString &appDir)
-{
-    fillCatalogueList(lvCss, readCatalogueFile(appDir));
-}
-
-void fillCatalogueList(QTableWidget *lvCss, const QList<StyleEntry> &entries)
-{
-    lvCss->setRowCount(int(entries.size()));
-    fillCatalogueRows(lvCss, entries, 0, int(entries.size()));
-}
-
+// Fills the rows [first, last) of a list that has them already with the
+// entries of the same index.
+void fillCatalogueRows(QTableWidget *lvCss, const QList<StyleEntry> &entries, int first, int last);
 void fillCatalogueRows(QTableWidget *lvCss, const QList<StyleEntry> &entries, int first, int last)
 {
     const LevelIcons icons;

@@ -23,13 +23,9 @@ QString catalogueToolTip(const StyleEntry &entry);
 // file gives no entries, without a word. Touches no widget: it may run on
 // another thread while the window is built.
 QList<StyleEntry> readCatalogueFile(const QString &appDir);
-// Makes the list hold the entries, a row each.
-void fillCatalogueList(QTableWidget *lvCss, const QList<StyleEntry> &entries);
 // Fills the rows [first, last) of a list that has them already with the
 // entries of the same index.
 void fillCatalogueRows(QTableWidget *lvCss, const QList<StyleEntry> &entries, int first, int last);
-// The two together.
-void lLoadCSS1(QTableWidget *lvCss, const QString &appDir);
 
 // The entry the user last selected, if any: the selected row, not merely the
 // row with the focus frame.

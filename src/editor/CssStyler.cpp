@@ -144,10 +144,7 @@ private:
         fill(1, CssStyle::Operator);
         if (m_state.depth > 0)
             --m_state.depth;
-        // Back in the block around: rules (or the top level) or declarations.
-        const int outer = m_state.depth - 1;
-        const bool rules = outer < 0 || (outer < CssStylerState::kMaxKnownDepth && (m_state.ruleBlocks >> outer) & 1u);
-        m_state.mode = rules ? Mode::Selector : Mode::Property;
+        enterBlockMode();
     }
 
     void atKeyword()
@@ -234,8 +231,7 @@ private:
         const unsigned char c = m_s[m_i];
         if (c == ';') {
             fill(1, CssStyle::Operator);
-            m_state.mode = Mode::Selector;
-            restoreBlockMode();
+            enterBlockMode(); // after a statement at-rule (@import ...;)
         } else if (c == '{') {
             openBlock(m_state.preludeHoldsRules);
         } else if (c == '}') {
@@ -247,8 +243,9 @@ private:
         }
     }
 
-    // After a statement at-rule (@import ...;), back to what the block holds.
-    void restoreBlockMode()
+    // What the innermost open block holds, rules (or the top level) or
+    // declarations, decides what comes next.
+    void enterBlockMode()
     {
         const int inner = m_state.depth - 1;
         const bool rules = inner < 0 || (inner < CssStylerState::kMaxKnownDepth && (m_state.ruleBlocks >> inner) & 1u);

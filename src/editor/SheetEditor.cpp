@@ -2,6 +2,7 @@
 
 #include "CssLexer.h"
 #include "FindBar.h"
+#include "platform/AfterFirstPaint.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
-#include <QTimer>
 
 namespace {
 
@@ -73,6 +73,7 @@ SheetEditor::SheetEditor(QWidget *parent)
     SendScintilla(SCI_SETWORDCHARS, 0UL, m_lexer->wordCharacters()); // setLexer() keeps them to itself
     updateMarginWidth();
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &SheetEditor::updateMarginWidth);
+    afterFirstPaint(viewport(), [this] { useStyleFonts(); });
 
     m_findBar = new FindBar(this);
     connect(m_findBar, &FindBar::findRequested, this, [this](const QString &text, bool forward, bool fromStart) {
@@ -261,15 +262,6 @@ bool SheetEditor::goToLine(int line)
     setCursorPosition(line - 1, 0);
     ensureLineVisible(line - 1);
     return true;
-}
-
-void SheetEditor::paintEvent(QPaintEvent *event)
-{
-    QsciScintilla::paintEvent(event);
-    if (!m_styleFonts && !m_styleFontsQueued) {
-        m_styleFontsQueued = true;
-        QTimer::singleShot(0, this, &SheetEditor::useStyleFonts);
-    }
 }
 
 void SheetEditor::useStyleFonts()

@@ -56,7 +56,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void accessibilityActiveChanged(bool active) override;
@@ -73,5 +72,4 @@ private:
     // to show, or just after the first paint. Opening their font files cost
     // the window's first paint almost a millisecond, for an empty editor.
     bool m_styleFonts = false;
-    bool m_styleFontsQueued = false;
 };
