@@ -5,6 +5,7 @@
 #include "platform/PictureLabel.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -18,6 +19,7 @@ class TestTranslate : public QObject
     Q_OBJECT
 private slots:
     void mainWindowExample();
+    void translatedHeaderFitsItsTitle();
     void generalRuleAndKinds_data();
     void generalRuleAndKinds();
     void failureChangesNothing();
@@ -92,6 +94,19 @@ void TestTranslate::mainWindowExample()
     for (QLabel *label : window.findChildren<QLabel *>(QStringLiteral("lblHelp")))
         QVERIFY(!label->text().isEmpty());
     QCOMPARE(child<QLineEdit>(window, "txtSelector")->accessibleName(), QStringLiteral("Selector:"));
+}
+
+void TestTranslate::translatedHeaderFitsItsTitle()
+{
+    // The titles are measured in their own font; a longer one from the file still fits.
+    const QString title = QStringLiteral("A much longer title of the first column");
+    FakePlatform platform;
+    QVERIFY(platform.writeFile(QStringLiteral("lang.abc"), "0021 " + title.toUtf8() + "\r\n"));
+    frmMainCss window(platform.services());
+    const QHeaderView *header = child<QTableWidget>(window, "lvCss")->horizontalHeader();
+    QCOMPARE(header->model()->headerData(0, Qt::Horizontal).toString(), title);
+    QVERIFY(header->sectionSizeHint(0) > header->fontMetrics().horizontalAdvance(title));
+    QVERIFY(header->sizeHint().height() > header->fontMetrics().height());
 }
 
 void TestTranslate::generalRuleAndKinds_data()

@@ -109,6 +109,9 @@ QLabel *arrayLabel(QWidget *parent, const char *name, int index, const QString &
 QComboBox *editableCombo(QWidget *parent, const char *name)
 {
     auto *combo = named(new QComboBox(parent), name);
+    // Sized first: made editable unsized, a box works out its own size, which
+    // is wasted at start as the layout places it anyway.
+    combo->resize(1, 1);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(20);

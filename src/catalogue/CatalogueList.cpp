@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QIcon>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 namespace {
@@ -56,20 +57,45 @@ public:
     }
 };
 
+// A column title. Qt measures header sections in bold, for the day they are
+// highlighted; these never are, so they are measured in their own font, which
+// spares the start the loading of a bold one.
+class HeaderItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    QVariant data(int role) const override
+    {
+        const QTableWidget *table = tableWidget();
+        if (role != Qt::SizeHintRole || !table)
+            return QTableWidgetItem::data(role);
+        const QHeaderView *header = table->horizontalHeader();
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.text = text();
+        return header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    }
+};
+
 } // namespace
 
 void configureCatalogueList(QTableWidget *lvCss)
 {
     static_assert(HeaderTagRole == Qt::UserRole + 21);
+    // Hidden meanwhile, so that the numbered titles the columns are born with are not measured.
+    lvCss->horizontalHeader()->hide();
     lvCss->setColumnCount(3);
     const char *titles[] = {"Styl", "Hodnota", "Popis"};
     const int widthsTwips[] = {2400, 2400, 4800};
     for (int column = 0; column < 3; ++column) {
-        auto *header = new QTableWidgetItem(QString::fromUtf8(titles[column]));
+        auto *header = new HeaderItem(QString::fromUtf8(titles[column]));
         header->setData(HeaderTagRole, 21 + column);
         lvCss->setHorizontalHeaderItem(column, header);
         lvCss->setColumnWidth(column, widthsTwips[column] / 15);
     }
+    lvCss->horizontalHeader()->show();
     lvCss->verticalHeader()->setVisible(false);
     lvCss->verticalHeader()->setDefaultSectionSize(lvCss->fontMetrics().height() + 4);
     lvCss->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

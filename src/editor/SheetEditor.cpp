@@ -75,19 +75,6 @@ SheetEditor::SheetEditor(QWidget *parent)
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &SheetEditor::updateMarginWidth);
     afterFirstPaint(viewport(), [this] { useStyleFonts(); });
 
-    m_findBar = new FindBar(this);
-    connect(m_findBar, &FindBar::findRequested, this, [this](const QString &text, bool forward, bool fromStart) {
-        m_lastFind = text;
-        m_findBar->setNotFound(!find(text, forward, fromStart));
-    });
-    connect(m_findBar, &FindBar::lineRequested, this, [this](int line) {
-        if (goToLine(line)) {
-            m_findBar->hide();
-            setFocus();
-        }
-    });
-    connect(m_findBar, &FindBar::closed, this, [this] { setFocus(); });
-
     const auto shortcut = [this](const QKeySequence &keys, auto slot) {
         auto *s = new QShortcut(keys, this);
         s->setContext(Qt::WidgetWithChildrenShortcut);
@@ -205,12 +192,34 @@ void SheetEditor::clearUndoably()
     SendScintilla(SCI_CLEARALL); // recorded for undo like any deletion
 }
 
+FindBar *SheetEditor::findBar()
+{
+    // Made on first use: most sessions never search, and the start is spared it.
+    if (m_findBar)
+        return m_findBar;
+    m_findBar = new FindBar(this);
+    if (!m_language.isEmpty())
+        m_findBar->setLanguage(m_language);
+    connect(m_findBar, &FindBar::findRequested, this, [this](const QString &text, bool forward, bool fromStart) {
+        m_lastFind = text;
+        m_findBar->setNotFound(!find(text, forward, fromStart));
+    });
+    connect(m_findBar, &FindBar::lineRequested, this, [this](int line) {
+        if (goToLine(line)) {
+            m_findBar->hide();
+            setFocus();
+        }
+    });
+    connect(m_findBar, &FindBar::closed, this, [this] { setFocus(); });
+    return m_findBar;
+}
+
 void SheetEditor::showFind()
 {
     QString start = selectedText();
     if (start.isEmpty() || start.contains(QLatin1Char('\n')) || start.contains(QLatin1Char('\r')))
         start = m_lastFind;
-    m_findBar->open(FindBar::Mode::Find, start);
+    findBar()->open(FindBar::Mode::Find, start);
     resizeEvent(nullptr);
 }
 
@@ -221,21 +230,23 @@ bool SheetEditor::findAgain(bool forward)
         return false;
     }
     const bool found = find(m_lastFind, forward, false);
-    if (m_findBar->isVisible() && m_findBar->mode() == FindBar::Mode::Find)
+    if (m_findBar && m_findBar->isVisible() && m_findBar->mode() == FindBar::Mode::Find)
         m_findBar->setNotFound(!found);
     return found;
 }
 
 void SheetEditor::setLanguage(const QString &language)
 {
-    m_findBar->setLanguage(language);
+    m_language = language;
+    if (m_findBar)
+        m_findBar->setLanguage(language);
 }
 
 void SheetEditor::showGoToLine()
 {
     int line = 0, index = 0;
     getCursorPosition(&line, &index);
-    m_findBar->open(FindBar::Mode::GoToLine, QString::number(line + 1));
+    findBar()->open(FindBar::Mode::GoToLine, QString::number(line + 1));
     resizeEvent(nullptr);
 }
 

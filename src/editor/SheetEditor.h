@@ -63,9 +63,11 @@ private:
     void applyPalette();
     void useStyleFonts();
     void updateMarginWidth();
+    FindBar *findBar();
 
     CssLexer *m_lexer = nullptr;
     FindBar *m_findBar = nullptr;
+    QString m_language; // of the find bar, for when it is made
     QString m_lastFind;
     int m_marginDigits = 0;
     // The bold and italic fonts of the colouring: taken once there is text
