@@ -1,12 +1,17 @@
 #include "StartUpFiles.h"
 
 #include "catalogue/CatalogueList.h"
+#include "editor/CssKeywords.h"
 #include "platform/FileExistence.h"
 
 StartUpFiles::StartUpFiles(const QString &appDir)
     : m_reading(std::async(std::launch::async, [appDir] {
-        return Read{readCatalogueFile(appDir), std::make_shared<const Grammar>(Grammar::read(
-                                                   appFilePath(appDir, QStringLiteral("css_grammar.txt"))))};
+        Read read;
+        read.catalogue = readCatalogueFile(appDir);
+        read.grammar =
+            std::make_shared<const Grammar>(Grammar::read(appFilePath(appDir, QStringLiteral("css_grammar.txt"))));
+        read.sheetWords = CssWords(cssKeywords(read.catalogue));
+        return read;
     }))
 {}
 
@@ -27,4 +32,9 @@ QList<StyleEntry> StartUpFiles::catalogue()
 std::shared_ptr<const Grammar> StartUpFiles::grammar()
 {
     return read().grammar;
+}
+
+CssWords StartUpFiles::sheetWords()
+{
+    return read().sheetWords;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/StyleEntry.h"
+#include "editor/CssStyler.h"
 #include "grammar/Grammar.h"
 
 #include <QList>
@@ -12,7 +13,8 @@
 
 // The data files the main window reads at start, the property catalogue and
 // the value grammar, read and parsed on another thread while the window
-// builds its controls.
+// builds its controls, with the names the sheet editor's colouring takes
+// from the catalogue.
 class StartUpFiles
 {
 public:
@@ -22,12 +24,14 @@ public:
     // Each waits for the reading if it has not ended yet.
     QList<StyleEntry> catalogue();
     std::shared_ptr<const Grammar> grammar();
+    CssWords sheetWords();
 
 private:
     struct Read
     {
         QList<StyleEntry> catalogue;
         std::shared_ptr<const Grammar> grammar;
+        CssWords sheetWords;
     };
     const Read &read();
 

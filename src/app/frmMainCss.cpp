@@ -38,7 +38,6 @@
 #include "preview/view/PreviewView.h"
 #include "preview/view/PreviewViewLoader.h"
 #include "editor/BoxText.h"
-#include "editor/CssKeywords.h"
 #include "editor/SheetEditor.h"
 #include "editor/SheetPage.h"
 
@@ -384,6 +383,7 @@ void frmMainCss::startUp(StartUpFiles &files)
     configureCatalogueList(lvCss);
     translateWindow();
     fillCatalogue(files.catalogue());
+    rtbCSS->setWords(files.sheetWords());
     const std::shared_ptr<const Grammar> grammar = files.grammar();
     const GrammarTexts texts = grammarTextsIn(langFileFolder(m_platform.configDir, m_platform.appDir));
     m_valueMark = new ValueVerdictMark({txtValue, cboValue2->lineEdit()}, grammar, texts, this);
@@ -679,7 +679,6 @@ void frmMainCss::fillCatalogue(const QList<StyleEntry> &catalogue)
         afterFirstPaint(this, [this, catalogue, onScreen, count] {
             fillCatalogueRows(lvCss, catalogue, onScreen, count);
         });
-    rtbCSS->setKeywords(cssKeywords(catalogue));
 }
 
 void frmMainCss::openSheet(const QString &path)

@@ -87,9 +87,9 @@ const char *CssLexer::wordCharacters() const
     return "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
 }
 
-void CssLexer::setKeywords(const CssKeywords &keywords)
+void CssLexer::setWords(const CssWords &words)
 {
-    m_words = CssWords(keywords);
+    m_words = words;
 }
 
 void CssLexer::styleText(int start, int end)

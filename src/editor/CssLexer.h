@@ -28,7 +28,7 @@ public:
     const char *wordCharacters() const override;
     void styleText(int start, int end) override;
 
-    void setKeywords(const CssKeywords &keywords);
+    void setWords(const CssWords &words);
 
     // Colours from the palette, the font for every style. Without styleFonts
     // the bold and italic styles take the plain font, and no other font

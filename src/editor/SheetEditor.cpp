@@ -117,9 +117,9 @@ void SheetEditor::followAccessibility(bool active)
     SendScintilla(SCI_SETMODEVENTMASK, active ? long(SC_MODEVENTMASKALL) : noText);
 }
 
-void SheetEditor::setKeywords(const CssKeywords &keywords)
+void SheetEditor::setWords(const CssWords &words)
 {
-    m_lexer->setKeywords(keywords);
+    m_lexer->setWords(words);
     SendScintilla(SCI_COLOURISE, 0L, -1L); // styled again with the new words
 }
 

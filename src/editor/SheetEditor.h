@@ -9,7 +9,7 @@
 class CssLexer;
 class FindBar;
 class QMenu;
-struct CssKeywords;
+class CssWords;
 
 // The style-sheet editor: holds the sheet's text as UTF-8 with every line's
 // own line end, so that untouched lines keep their bytes; new lines (typed or
@@ -22,7 +22,8 @@ public:
     explicit SheetEditor(QWidget *parent = nullptr);
     ~SheetEditor() override;
 
-    void setKeywords(const CssKeywords &keywords);
+    // The names the colouring knows (CssWords of the catalogue's cssKeywords).
+    void setWords(const CssWords &words);
 
     // The whole text as held, byte for byte.
     QByteArray textBytes() const;
