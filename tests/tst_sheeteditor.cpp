@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cerrno>
@@ -76,6 +77,7 @@ private slots:
     void undoAfterAppendAndClear();
     void knownAndUnknownNamesLookDifferent();
     void openedSheetStartsAtItsTop();
+    void horizontalBarOnlyForWideLines();
     void longLineLooksTheSame();
     void wordRunsOverHyphens();
     void boldAndItalicStylesArrive_data();
@@ -213,6 +215,24 @@ void TestSheetEditor::openedSheetStartsAtItsTop()
     QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETXOFFSET), 0L);
     QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS), 0L);
     QCOMPARE(f.sheet->SendScintilla(QsciScintilla::SCI_GETANCHOR), 0L);
+}
+
+void TestSheetEditor::horizontalBarOnlyForWideLines()
+{
+    Fixture f;
+    const QScrollBar *bar = f.sheet->horizontalScrollBar();
+    QTest::qWait(50); // painted
+    QVERIFY(!bar->isVisible()); // a new sheet has nothing to scroll to
+    const QString wide = f.file("wide.css");
+    const QString narrow = f.file("narrow.css");
+    QVERIFY(writeRaw(wide, QByteArray("a{color:red}").repeated(400)));
+    QVERIFY(writeRaw(narrow, QByteArray("b{}\n").repeated(3)));
+    f.open(wide);
+    QTRY_VERIFY(bar->isVisible());
+    // The next sheet is measured afresh, not against the widest line seen.
+    f.open(narrow);
+    QTest::qWait(50);
+    QVERIFY(!bar->isVisible());
 }
 
 // A minified sheet's line takes every other character in a twin style, so

@@ -57,6 +57,10 @@ SheetEditor::SheetEditor(QWidget *parent)
     // A minified line is measured a character at a time (see CssLexer): room
     // for every character in every style it takes, not Scintilla's 1,024.
     SendScintilla(SCI_SETPOSITIONCACHE, 8192L);
+    // A horizontal scroll bar only once a line is wider than the view, not
+    // Scintilla's fixed 2,000 pixels: none on a new sheet.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1L);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     // Installed after QScintilla's own factory, so it is asked first.
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(plainWhileNoScreenReader);
@@ -148,6 +152,7 @@ void SheetEditor::loadText(const QByteArray &utf8, SheetFormat::LineEnd lineEnd)
     SendScintilla(SCI_SETEMPTYSELECTION, 0L);
     SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
     SendScintilla(SCI_SETXOFFSET, 0L);
+    SendScintilla(SCI_SETSCROLLWIDTH, 1L); // measured afresh from this sheet's lines
     setEolMode(eolModeOf(lineEnd));
     updateMarginWidth();
 }
