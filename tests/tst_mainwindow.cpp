@@ -3,6 +3,7 @@
 #include "app/frmMainCss.h"
 #include "editor/CssStyler.h"
 #include "editor/SheetEditor.h"
+#include "pictures/Pictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@ void TestMainWindow::startUpStateWithoutLanguageFile()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Veskaro"));
+    QTRY_COMPARE(window.windowIcon().availableSizes(), programIcon().availableSizes());
     const QStringList labels = {"&Vybrané styly:", "&Selektor:", "Hodnota stylu:", "&Třída:", "&Pseudo-Třída:"};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(element<QLabel>(window, "lblLab", i)->text(), labels.at(i));

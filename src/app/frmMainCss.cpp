@@ -128,7 +128,9 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     StartUpFiles files(m_platform.appDir);
     setObjectName(QStringLiteral("frmMainCss"));
     setWindowTitle(QStringLiteral("Veskaro"));
-    setWindowIcon(programIcon());
+    // The icon goes to the window manager just after the first paint: nothing
+    // in that paint shows it, and sending its sizes delayed the paint.
+    afterFirstPaint(this, [this] { setWindowIcon(programIcon()); });
     // The fixed layout is drawn for an 8-point interface font; larger ones clip the labels.
     QFont designFont = font();
     designFont.setPointSizeF(std::min(designFont.pointSizeF(), 8.0));
