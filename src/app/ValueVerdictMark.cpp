@@ -57,12 +57,16 @@ ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_
     : QObject(parent)
     , m_grammar(std::move(grammar))
     , m_texts(std::move(texts))
-    , m_keywords(new QStringListModel(this))
-    , m_completer(new WordCompleter(m_keywords, this))
+    , m_edits(boxes)
+{}
+
+void ValueVerdictMark::addMarks()
 {
+    m_keywords = new QStringListModel(this);
+    m_completer = new WordCompleter(m_keywords, this);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setCompletionMode(QCompleter::PopupCompletion);
-    for (QLineEdit *edit : boxes) {
+    for (QLineEdit *edit : std::as_const(m_edits)) {
         auto *mark = new QAction(pictureIcon(QStringLiteral("icons/invalid")), QString(), edit);
         mark->setObjectName(QStringLiteral("valueVerdictMark"));
         edit->addAction(mark, QLineEdit::TrailingPosition);
@@ -73,6 +77,8 @@ ValueVerdictMark::ValueVerdictMark(const QList<QLineEdit *> &boxes, std::shared_
 
 void ValueVerdictMark::setProperty(const QString &name, bool typedAsText)
 {
+    if (!m_keywords)
+        addMarks();
     m_property = name.trimmed();
     if (m_property.endsWith(u':'))
         m_property.chop(1);

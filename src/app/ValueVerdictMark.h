@@ -42,6 +42,7 @@ public:
 
 private:
     void show();
+    void addMarks();
 
     std::shared_ptr<const Grammar> m_grammar;
     GrammarTexts m_texts;
@@ -54,7 +55,8 @@ private:
         QString toolTip; // the box's own, shown again when the value is valid
         QString description;
     };
-    QList<Box> m_boxes;
-    QStringListModel *m_keywords;
-    WordCompleter *m_completer;
+    QList<QLineEdit *> m_edits;
+    QList<Box> m_boxes; // made when the first property is chosen, not at start
+    QStringListModel *m_keywords = nullptr;
+    WordCompleter *m_completer = nullptr;
 };
