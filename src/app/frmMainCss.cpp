@@ -130,7 +130,7 @@ frmMainCss::frmMainCss(const PlatformServices &platform, QWidget *parent)
     setWindowTitle(QStringLiteral("Veskaro"));
     // The icon goes to the window manager just after the first paint: nothing
     // in that paint shows it, and sending its sizes delayed the paint.
-    afterFirstPaint(this, [this] { setWindowIcon(programIcon()); });
+    afterFirstPaint(this, [this] { giveIcon(); });
     // The fixed layout is drawn for an 8-point interface font; larger ones clip the labels.
     QFont designFont = font();
     designFont.setPointSizeF(std::min(designFont.pointSizeF(), 8.0));
@@ -683,8 +683,16 @@ void frmMainCss::fillCatalogue(const QList<StyleEntry> &catalogue)
         });
 }
 
+void frmMainCss::giveIcon()
+{
+    if (!m_iconGiven)
+        setWindowIcon(programIcon());
+    m_iconGiven = true;
+}
+
 void frmMainCss::openSheet(const QString &path)
 {
+    giveIcon(); // a message about the file, before the first paint, takes the window's icon
     m_sheetPage->openPath(path);
 }
 
@@ -706,6 +714,7 @@ void frmMainCss::translateWindow()
         return; // the built-in texts stay
     if (auto error = TranslateForm(this, folder, QStringLiteral("lang.abc"))) {
         // In the language the file names, when its line for that can be read.
+        giveIcon();
         m_platform.messages->inform(this, error->title(), error->text(interfaceLanguage(folder)),
                                     MessageBoxBackend::Icon::Critical);
         m_startUpFailed = true;

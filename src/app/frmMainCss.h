@@ -57,6 +57,9 @@ private:
     void setAccessibleNames();
     void startUp(StartUpFiles &files);
     void applyLayout();
+    // Sets the program's icon once: after the first paint, or before a message
+    // that comes sooner, so that the message box carries it too.
+    void giveIcon();
 
     // Handlers.
     void TabStrip1_Click();
@@ -83,6 +86,7 @@ private:
     void cmdHelp_Click();
     void cmdHelp1_Click();
     bool m_startUpFailed = false;
+    bool m_iconGiven = false;
 
     PlatformServices m_platform;
     std::unique_ptr<CommonDialog> cdDialog;
