@@ -685,9 +685,8 @@ void frmMainCss::fillCatalogue(const QList<StyleEntry> &catalogue)
 
 void frmMainCss::giveIcon()
 {
-    if (!m_iconGiven)
+    if (!testAttribute(Qt::WA_SetWindowIcon))
         setWindowIcon(programIcon());
-    m_iconGiven = true;
 }
 
 void frmMainCss::openSheet(const QString &path)

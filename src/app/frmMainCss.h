@@ -86,7 +86,6 @@ private:
     void cmdHelp_Click();
     void cmdHelp1_Click();
     bool m_startUpFailed = false;
-    bool m_iconGiven = false;
 
     PlatformServices m_platform;
     std::unique_ptr<CommonDialog> cdDialog;

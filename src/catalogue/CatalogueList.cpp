@@ -118,9 +118,6 @@ QList<StyleEntry> readCatalogueFile(const QString &appDir)
     return readCatalogue(file.readAll());
 }
 
-// Fills the rows [first, last) of a list that has them already with the
-// entries of the same index.
-void fillCatalogueRows(QTableWidget *lvCss, const QList<StyleEntry> &entries, int first, int last);
 void fillCatalogueRows(QTableWidget *lvCss, const QList<StyleEntry> &entries, int first, int last)
 {
     const LevelIcons icons;
